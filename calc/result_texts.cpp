@@ -1,0 +1,71 @@
+// From the calculation's results to the ten label texts.
+#include "calc/result_texts.h"
+
+#include "calc/effect_measures.h"
+#include "calc/number_text.h"
+
+#include <utility>
+
+namespace {
+
+enum class Unit { Percent, Plain };
+
+// The scaling to a percentage is for display only and never feeds back.
+long double scaled(long double value, Unit unit) {
+    return unit == Unit::Percent ? 100.0L * value : value;
+}
+
+void setPoint(std::string& text, const std::optional<long double>& value, Unit unit,
+              DecimalSeparator separator) {
+    text.clear();
+    if (!value) {
+        text = kFailureMarker;
+        return;
+    }
+    appendNumber(text, scaled(*value, unit), separator);
+    if (unit == Unit::Percent) text += " %";
+}
+
+void setInterval(std::string& text, const std::optional<Interval>& interval, Unit unit,
+                 DecimalSeparator separator) {
+    text.clear();
+    if (!interval) {
+        text = kFailureMarker;
+        return;
+    }
+    appendNumber(text, scaled(interval->onder, unit), separator);
+    text += " - ";
+    appendNumber(text, scaled(interval->boven, unit), separator);
+    if (unit == Unit::Percent) text += " %";
+}
+
+// An interval is never shown beside a point estimate that is not computable.
+void applyClosingRule(ResultTexts& texts) {
+    constexpr std::pair<ResultIndex, ResultIndex> kPointAndInterval[] = {
+        {RR, RRBI}, {RRR, RRRBI}, {NNT, NNTBI}, {ARR, ARRBI}};
+    for (const auto& [point, interval] : kPointAndInterval)
+        if (texts[point] == kFailureMarker) texts[interval] = kFailureMarker;
+}
+
+}  // namespace
+
+void CalcResultsInto(ResultTexts& texts, const KruisTabel& tabel, DecimalSeparator separator) {
+    const EffectMeasures m = computeEffectMeasures(tabel);
+    setPoint(texts[I_Risc], m.I_Risc, Unit::Percent, separator);
+    setPoint(texts[R_Risc], m.R_Risc, Unit::Percent, separator);
+    setPoint(texts[ARR], m.ARR, Unit::Percent, separator);
+    setPoint(texts[RR], m.RR, Unit::Percent, separator);
+    setPoint(texts[RRR], m.RRR, Unit::Percent, separator);
+    setPoint(texts[NNT], m.NNT, Unit::Plain, separator);
+    setInterval(texts[ARRBI], m.ARRBI, Unit::Percent, separator);
+    setInterval(texts[RRBI], m.RRBI, Unit::Percent, separator);
+    setInterval(texts[RRRBI], m.RRRBI, Unit::Percent, separator);
+    setInterval(texts[NNTBI], m.NNTBI, Unit::Plain, separator);
+    applyClosingRule(texts);
+}
+
+ResultTexts CalcResults(const KruisTabel& tabel, DecimalSeparator separator) {
+    ResultTexts texts;
+    CalcResultsInto(texts, tabel, separator);
+    return texts;
+}

@@ -1,0 +1,21 @@
+# Common compile options, carried by one interface target that every
+# project target links, instead of flags repeated per target.
+add_library(effectmaten_options INTERFACE)
+target_compile_features(effectmaten_options INTERFACE cxx_std_20)
+set(CMAKE_CXX_EXTENSIONS OFF)
+target_compile_options(effectmaten_options INTERFACE
+  -Wall -Wextra -Wpedantic
+  # Every rounding of the calculation is specified: no contraction into
+  # fused operations and no value-changing reassociation.
+  -ffp-contract=off -fno-fast-math)
+
+if(EFFECTMATEN_SANITIZE)
+  target_compile_options(effectmaten_options INTERFACE
+    -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_link_options(effectmaten_options INTERFACE
+    -fsanitize=address,undefined -fno-sanitize-recover=all)
+endif()
+
+if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
+  set(CMAKE_BUILD_TYPE RelWithDebInfo CACHE STRING "Build type" FORCE)
+endif()
