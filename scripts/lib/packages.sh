@@ -1,0 +1,25 @@
+# Installs the Debian packages that are missing, with sudo when not root.
+# Usage: ensure_packages NAME...
+ensure_packages() {
+    local missing=()
+    local name
+    for name in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$name")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+
+    echo "Installing missing packages: ${missing[*]}" >&2
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# What building the program needs.
+BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-translations-l10n fonts-dejavu-core fonts-dejavu-extra)
+
+# What the tests need on top: GoogleTest, a headless X server with input and
+# window tools for the end-to-end check.
+TEST_PACKAGES=(libgtest-dev xvfb xdotool x11-utils xclip xauth)
