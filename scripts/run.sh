@@ -5,7 +5,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root/scripts/lib/packages.sh"
 
 ensure_packages "${BUILD_PACKAGES[@]}"
-build="$root/build/release"
+build="$root/build/run"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DEFFECTMATEN_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" --target effectmaten effectmaten-batch
 exec "$build/app/effectmaten"
