@@ -10,10 +10,17 @@ target_compile_options(effectmaten_options INTERFACE
   -ffp-contract=off -fno-fast-math)
 
 if(EFFECTMATEN_SANITIZE)
+  # GCC leaves float-cast-overflow out of "undefined": name it, so that a
+  # floating value converted to an integer it does not fit halts the run under
+  # either compiler. Division by zero of floating values stays allowed; the
+  # calculation tests for it before it divides. The library assertions add
+  # bounds checks to the standard containers and views.
+  set(EFFECTMATEN_SANITIZERS address,undefined,float-cast-overflow)
   target_compile_options(effectmaten_options INTERFACE
-    -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    -fsanitize=${EFFECTMATEN_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_compile_definitions(effectmaten_options INTERFACE _GLIBCXX_ASSERTIONS)
   target_link_options(effectmaten_options INTERFACE
-    -fsanitize=address,undefined -fno-sanitize-recover=all)
+    -fsanitize=${EFFECTMATEN_SANITIZERS} -fno-sanitize-recover=all)
 endif()
 
 if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
