@@ -78,7 +78,7 @@ int runBatch(int in, int out, int err, const BatchOptions& options) {
             // where both streams lead to the same place.
             output.flush();
             reportLine(err, line.number,
-                       "regel is langer dan " + std::to_string(kMaxLineLength) + " bytes");
+                       "te lang: meer dan " + std::to_string(kMaxLineLength) + " bytes");
             allProcessed = false;
             continue;
         }
