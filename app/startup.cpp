@@ -1,0 +1,62 @@
+// The start-up sequence: translations, icon, the main window, the event loop.
+#include "app/startup.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QTranslator>
+#include <exception>
+
+#include "dialogs/application_title.h"
+#include "ui/default_error_display.h"
+#include "ui/tform1.h"
+
+TForm1* Form1 = nullptr;
+
+TForm1* buildMainWindow() { return new TForm1; }
+
+void installDutchQtTranslations(QCoreApplication& app) {
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QLocale(QLocale::Dutch), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(translator);
+    } else {
+        delete translator;  // without qt6-translations-l10n Qt's texts stay English
+    }
+}
+
+QIcon applicationIcon() { return QIcon(QStringLiteral(":/icons/effectmaten.png")); }
+
+namespace {
+
+void showLastResortBox(const std::exception_ptr& error) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"),
+                    defaultErrorText(escapedExceptionMessage(error)), QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("LastResortBox"));
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+}  // namespace
+
+int runEffectmaten(QApplication& app, const MainWindowBuilder& build) {
+    installDutchQtTranslations(app);
+    QApplication::setWindowIcon(applicationIcon());
+
+    try {
+        Form1 = build();
+    } catch (...) {
+        Form1 = nullptr;
+        showLastResortBox(std::current_exception());
+        return 1;
+    }
+    // X11 has no application title apart from the window's: the icon name, shown by a
+    // minimised window and by some task bars, carries it instead.
+    Form1->setWindowIconText(applicationTitle());
+    Form1->show();
+    const int exitCode = QApplication::exec();
+    delete Form1;
+    Form1 = nullptr;
+    return exitCode;
+}
