@@ -1,0 +1,22 @@
+// The application title, kept apart from any window's title bar.
+#include "dialogs/application_title.h"
+
+#include <QCoreApplication>
+#include <optional>
+
+namespace {
+
+// Empty until the program names itself; the application's name stands in until then.
+std::optional<QString>& storedTitle() {
+    static std::optional<QString> title;
+    return title;
+}
+
+}  // namespace
+
+QString applicationTitle() {
+    const auto& title = storedTitle();
+    return title ? *title : QCoreApplication::applicationName();
+}
+
+void setApplicationTitle(const QString& title) { storedTitle() = title; }

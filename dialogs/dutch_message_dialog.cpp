@@ -1,0 +1,68 @@
+// Modal message dialogs with a Dutch title by dialog type and Dutch button captions.
+#include "dialogs/dutch_message_dialog.h"
+
+#include <QPushButton>
+#include <memory>
+
+#include "dialogs/caption_translation.h"
+#include "dialogs/message_form.h"
+#include "dialogs/screen_density.h"
+
+namespace {
+
+// The layout is in pixels for a 96 ppi screen.
+constexpr int kDesignPixelsPerInch = 96;
+
+// The custom type and any unknown code keep the title the dialog was built with.
+QString dutchTitle(std::uint8_t dialogType) {
+    switch (dialogType) {
+        case mtWarning:
+            return QStringLiteral("Waarschuwing");
+        case mtError:
+            return QStringLiteral("Fout");
+        case mtInformation:
+            return QStringLiteral("Informatie");
+        case mtConfirmation:
+            return QStringLiteral("Bevestiging");
+        default:
+            return QString();
+    }
+}
+
+// Goes over the dialog's own children as they stand, buttons only; the captions change but
+// the buttons keep their size.
+void translateButtonCaptions(QDialog& dialog) {
+    const QObjectList children = dialog.children();
+    for (QObject* child : children) {
+        if (auto* button = qobject_cast<QPushButton*>(child)) {
+            button->setText(translateButtonCaption(button->text()));
+        }
+    }
+}
+
+}  // namespace
+
+int ShowDutchMessage(const QString& message, std::uint8_t dialogType, ButtonSet buttons,
+                     std::int32_t helpContext) {
+    return ShowDutchMessageAt(message, dialogType, buttons, helpContext, -1, -1);
+}
+
+int ShowDutchMessageAt(const QString& message, std::uint8_t dialogType, ButtonSet buttons,
+                       std::int32_t helpContext, int x, int y) {
+    const std::unique_ptr<QDialog> dialog(BuildDutchMessageDialog(
+        message, dutchTitle(dialogType), dialogType, buttons, helpContext, x, y));
+    return dialog->exec();
+}
+
+// There is no help system; the help context is accepted and not applied, so a Help button
+// asks for nothing.
+QDialog* BuildDutchMessageDialog(const QString& message, const QString& title,
+                                 std::uint8_t dialogType, ButtonSet buttons,
+                                 std::int32_t /*helpContext*/, int x, int y) {
+    auto dialog = std::make_unique<MessageForm>(message, dialogType, buttons);
+    if (!title.isEmpty()) dialog->setWindowTitle(title);
+    dialog->placeAt(x, y);
+    dialog->scaleBy(screenPixelsPerInch(), kDesignPixelsPerInch);
+    translateButtonCaptions(*dialog);
+    return dialog.release();
+}
