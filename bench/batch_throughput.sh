@@ -14,24 +14,11 @@ tables=${TABLES:-1000000}
 small_tables=$((tables / 10))
 
 # Debian packages this script needs, installed when missing.
-need=()
-command -v cmake >/dev/null || need+=(cmake)
-command -v g++ >/dev/null || need+=(g++)
-[ -e /usr/lib/x86_64-linux-gnu/cmake/benchmark/benchmarkConfig.cmake ] ||
-    [ -n "$(find /usr/lib -name benchmarkConfig.cmake -print -quit 2>/dev/null)" ] ||
-    need+=(libbenchmark-dev)
-[ -x /usr/bin/time ] || need+=(time)
-if [ ${#need[@]} -gt 0 ]; then
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo=sudo
-    $sudo apt-get update
-    $sudo apt-get install -y "${need[@]}"
-fi
+source "$root/scripts/lib/packages.sh"
+ensure_packages g++ cmake ninja-build libbenchmark-dev time
 
-generator=()
-command -v ninja >/dev/null && generator=(-G Ninja)
 if [ ! -f "$build/CMakeCache.txt" ]; then
-    cmake -S "$root" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release \
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DEFFECTMATEN_BUILD_BENCH=ON -DEFFECTMATEN_BUILD_GUI=OFF -DEFFECTMATEN_BUILD_TESTS=OFF
 fi
 cmake --build "$build" -j2 --target effectmaten_bench effectmaten_bench_input effectmaten-batch
