@@ -69,8 +69,11 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     content_ = new QWidget;
     content_->setObjectName(QStringLiteral("Controls"));
     content_->setFixedSize(scaled(wd::kContentWidth), scaled(wd::kContentHeight));
+    scrollArea_->setWidget(content_);  // first, so that labels size themselves in the window font
     buildControls(scale);
-    scrollArea_->setWidget(content_);
+    // A scaled font can make a caption a pixel taller than the scaled design; the scrolled area
+    // grows with it.
+    content_->setFixedSize(content_->childrenRect().united(content_->rect()).size());
 
     resize(scaled(wd::kClientWidth), scaled(wd::kClientHeight));
     move(wd::kFrameLeft, wd::kFrameTop);
