@@ -1,0 +1,105 @@
+#!/bin/bash
+# End-to-end check of the real program on an X server of its own (Xvfb with openbox): titles and
+# icon as the X server sees them, typing counts, the input message, and a clean close.
+# Usage: e2e_xvfb.sh path/to/effectmaten
+set -u
+program=$1
+for tool in Xvfb xdotool xprop xwininfo xclip openbox import; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {  # in reverse order of starting, the X server last
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; done
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+failures=0
+check() {  # check "what" actual expected
+    if [ "$2" == "$3" ]; then
+        echo "ok   $1"
+    else
+        echo "FAIL $1: got '$2', expected '$3'"
+        failures=$((failures + 1))
+    fi
+}
+
+# Xvfb picks a free display itself and writes its number to fd 3.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$(cat "$work/display")"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+export LC_ALL=C
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+sleep 1
+
+# Qt's own window options must be ignored: the program takes no arguments.
+"$program" -qwindowgeometry 300x200+5+5 >"$work/out.log" 2>"$work/err.log" &
+app=$!
+pids+=($app)
+
+window=$(timeout 20 xdotool search --sync --name '^Berekening effectmaten bij' | head -n1)
+[ -n "$window" ] || { echo "FAIL: no main window"; cat "$work/err.log"; exit 1; }
+sleep 1  # openbox maps and activates it; keys sent earlier can get lost
+
+property() { xprop -id "$window" "$1" | sed -n 's/^[^=]*= "\(.*\)"$/\1/p'; }
+check "title bar (_NET_WM_NAME)" "$(property _NET_WM_NAME)" \
+    "Berekening effectmaten bij dichotome uitkomsten"
+check "application title (_NET_WM_ICON_NAME)" "$(property _NET_WM_ICON_NAME)" \
+    "Berekening effectmaten"
+check "WM_CLASS" "$(xprop -id "$window" WM_CLASS | sed 's/^[^=]*= //')" \
+    '"effectmaten", "effectmaten"'
+check "32x32 window icon" "$(xprop -id "$window" _NET_WM_ICON | grep -c 'Icon (32 x 32)')" "1"
+size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
+check "client size, arguments ignored" "$size" "688x296"
+
+# The result column before and after typing a table: the labels must change from "?".
+results_region() { import -window "$window" -crop 330x140+250+140 +repage "$1" 2>/dev/null; }
+results_region "$work/before.png"
+xdotool windowactivate --sync "$window" 2>/dev/null
+xdotool type --delay 50 10
+xdotool key Tab
+xdotool type --delay 50 90
+xdotool key Tab
+xdotool type --delay 50 20
+xdotool key Tab
+xdotool type --delay 50 80
+sleep 0.5
+results_region "$work/after.png"
+changed=$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1 || true)
+if [ "${changed%% *}" -gt 0 ] 2>/dev/null; then echo "ok   results drawn after typing ($changed pixels)"
+else echo "FAIL results unchanged after typing ($changed)"; failures=$((failures + 1)); fi
+check "no message for valid counts" "$(xdotool search --name '^Fout$' | wc -l)" "0"
+
+# A letter typed is dropped; a pasted -5 is refused with the Dutch message.
+xdotool type --delay 50 x
+sleep 0.3
+check "no message for a typed letter" "$(xdotool search --name '^Fout$' | wc -l)" "0"
+printf %s -5 | xclip -quiet -selection clipboard 2>/dev/null &
+pids+=($!)
+sleep 0.3
+xdotool key shift+Home shift+Insert  # RefAfEdit: "80" selected and replaced
+message=$(timeout 10 xdotool search --sync --name '^Fout$' | head -n1)
+check "message for a pasted -5" "$([ -n "$message" ] && echo shown)" "shown"
+sleep 0.5
+xdotool key Return
+sleep 0.5
+check "message closed with Enter" "$(xdotool search --name '^Fout$' | wc -l)" "0"
+kill -0 "$app" 2>/dev/null
+check "program still running" "$?" "0"
+
+# Closing the window ends the program with status 0.
+xdotool windowactivate --sync "$window" 2>/dev/null
+xdotool key alt+F4
+for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+wait "$app"
+check "exit status after closing" "$?" "0"
+check "nothing on standard error" "$(grep -v -e XDG_RUNTIME_DIR -e '^$' "$work/err.log")" ""
+
+[ "$failures" -eq 0 ] || { echo "$failures check(s) failed"; exit 1; }
+echo "all end-to-end checks passed"

@@ -1,0 +1,280 @@
+// Tests of the application shell: start-up state, the default error display, the last-resort
+// box, the display check and Qt's Dutch texts.
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+#include <new>
+#include <stdexcept>
+
+#include "app/display_check.h"
+#include "app/guarded_application.h"
+#include "app/startup.h"
+#include "dialogs/application_title.h"
+#include "form_access.h"
+#include "modal_recorder.h"
+#include "ui/default_error_display.h"
+#include "ui/tform1.h"
+
+namespace {
+
+// The icon of the message box that is up, as a number (QMessageBox::Icon).
+QStringList modalBoxIcon() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    return {box != nullptr ? QString::number(box->icon()) : QString("no message box")};
+}
+
+const QString kCritical = QString::number(QMessageBox::Critical);
+
+[[noreturn]] void throwKind(const QString& kind, const QString& message) {
+    if (kind == "bad_alloc") throw std::bad_alloc();
+    if (kind == "runtime_error") throw std::runtime_error(message.toStdString());
+    throw 42;  // not derived from std::exception
+}
+
+// Sets or removes an environment variable for one test, restoring it afterwards.
+class ScopedEnv {
+  public:
+    ScopedEnv(const char* name, const QString& value, bool set) : name_(name) {
+        had_ = qEnvironmentVariableIsSet(name);
+        old_ = qgetenv(name);
+        if (set)
+            qputenv(name, value.toUtf8());
+        else
+            qunsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (had_)
+            qputenv(name_, old_);
+        else
+            qunsetenv(name_);
+    }
+
+  private:
+    const char* name_;
+    bool had_;
+    QByteArray old_;
+};
+
+}  // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void startUpState();
+    void constructionFailureEndsWithApplicationError();
+    void defaultErrorText_data();
+    void defaultErrorText();
+    void escapedExceptionIsShownAndTheWindowWorksOn_data();
+    void escapedExceptionIsShownAndTheWindowWorksOn();
+    void displayCheck_data();
+    void displayCheck();
+    void contextMenuIsDutch();
+};
+
+// The real start-up, inspected from inside the event loop, then closed by the user.
+void StartupTest::startUpState() {
+    ModalRecorder recorder;
+    QString titleBeforeStart = applicationTitle();
+    bool visible = false, active = false;
+    QString title, iconText, appTitle, focused, selected, typed;
+    QStringList totals, results;
+    QList<QSize> iconSizes;
+    QTimer::singleShot(0, [&] {
+        active = QTest::qWaitForWindowActive(Form1);
+        visible = Form1->isVisible();
+        title = Form1->windowTitle();
+        iconText = Form1->windowIconText();
+        appTitle = applicationTitle();
+        totals = totalTexts(*Form1);
+        results = resultTexts(*Form1);
+        iconSizes = QApplication::windowIcon().availableSizes();
+        if (QWidget* w = QApplication::focusWidget()) focused = w->objectName();
+        selected = Form1->IndexAanEdit->selectedText();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
+        typed = Form1->IndexAanEdit->text();
+        Form1->close();
+    });
+
+    const int exitCode = runEffectmaten(*qApp);
+
+    QCOMPARE(exitCode, 0);
+    QVERIFY(Form1 == nullptr);
+    QVERIFY(recorder.dialogs().empty());
+    QVERIFY(active);
+    QVERIFY(visible);
+    QCOMPARE(titleBeforeStart, QCoreApplication::applicationName());
+    QCOMPARE(title, QString("Berekening effectmaten bij dichotome uitkomsten"));
+    QCOMPARE(appTitle, QString("Berekening effectmaten"));
+    QCOMPARE(iconText, QString("Berekening effectmaten"));
+    QCOMPARE(iconSizes, QList<QSize>{QSize(32, 32)});
+    QCOMPARE(totals, (QStringList{"0", "0"}));
+    QCOMPARE(results, allUnknown());
+    QCOMPARE(focused, QString("IndexAanEdit"));
+    QCOMPARE(selected, QString("0"));
+    QCOMPARE(typed, QString("7"));
+}
+
+void StartupTest::constructionFailureEndsWithApplicationError() {
+    ModalRecorder recorder(modalBoxIcon);
+    const int exitCode =
+        runEffectmaten(*qApp, []() -> TForm1* { throw std::runtime_error("Geen vensters meer"); });
+    QCOMPARE(exitCode, 1);
+    QVERIFY(Form1 == nullptr);
+    QCOMPARE(recorder.dialogs().size(), std::size_t(1));
+    const ShownDialog& box = recorder.dialogs().front();
+    QCOMPARE(box.shot.title, QString("Application Error"));
+    QCOMPARE(box.shot.message, QString("Geen vensters meer."));
+    QCOMPARE(box.shot.buttonCaptions, QStringList{"OK"});
+    QCOMPARE(box.extra, QStringList{kCritical});
+}
+
+// A full stop is added when the last character's code is above that of ".".
+void StartupTest::defaultErrorText_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("letter") << "Out of memory"
+                            << "Out of memory.";
+    QTest::newRow("digit") << "Code 7"
+                           << "Code 7.";
+    QTest::newRow("colon") << "Kan niet:"
+                           << "Kan niet:.";
+    QTest::newRow("question mark") << "Waarom?"
+                                   << "Waarom?.";
+    QTest::newRow("slash, just above") << "a/"
+                                       << "a/.";
+    QTest::newRow("non-ASCII letter") << QString::fromUtf8("café") << QString::fromUtf8("café.");
+    QTest::newRow("full stop") << "Klaar."
+                               << "Klaar.";
+    QTest::newRow("exclamation mark") << "Fout!"
+                                      << "Fout!";
+    QTest::newRow("closing parenthesis") << "(zie boven)"
+                                         << "(zie boven)";
+    QTest::newRow("space") << "ends in a space "
+                           << "ends in a space ";
+    QTest::newRow("minus, just below") << "a-"
+                                       << "a-";
+}
+
+void StartupTest::defaultErrorText() {
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(::defaultErrorText(message), shown);
+}
+
+// An exception thrown by a handler of a count field's change, once.
+void StartupTest::escapedExceptionIsShownAndTheWindowWorksOn_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("Out of memory") << "runtime_error"
+                                   << "Out of memory"
+                                   << "Out of memory.";
+    QTest::newRow("std::bad_alloc") << "bad_alloc"
+                                    << ""
+                                    << "Out of memory.";
+    QTest::newRow("ends in a full stop") << "runtime_error"
+                                         << "Venster weg."
+                                         << "Venster weg.";
+    QTest::newRow("not a std::exception") << "other"
+                                          << ""
+                                          << "Unknown exception.";
+}
+
+void StartupTest::escapedExceptionIsShownAndTheWindowWorksOn() {
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    ModalRecorder recorder(modalBoxIcon);
+    bool thrown = false;
+    connect(form.IndexAanEdit, &QLineEdit::textChanged, &form, [&] {
+        if (thrown) return;
+        thrown = true;
+        throwKind(kind, message);
+    });
+
+    form.IndexAanEdit->end(false);
+    QTest::keyClick(form.IndexAanEdit, Qt::Key_3);
+
+    QVERIFY(thrown);
+    QCOMPARE(recorder.dialogs().size(), std::size_t(1));
+    const ShownDialog& box = recorder.dialogs().front();
+    QCOMPARE(box.objectName, QString("DefaultErrorDisplay"));
+    QCOMPARE(box.shot.title, QString("Berekening effectmaten"));
+    QCOMPARE(box.shot.message, shown);
+    QCOMPARE(box.shot.buttonCaptions, QStringList{"OK"});
+    QCOMPARE(box.extra, QStringList{kCritical});
+    // What the window's own handler had done before the throw stays.
+    QCOMPARE(form.kruisTabel().IndexAan, 3);
+
+    // The window works on.
+    QTest::keyClick(form.IndexAanEdit, Qt::Key_4);
+    form.IndexAfEdit->selectAll();
+    QTest::keyClicks(form.IndexAfEdit, "66");
+    QCOMPARE(form.IndexAanEdit->text(), QString("034"));
+    QCOMPARE(totalTexts(form), (QStringList{"100", "0"}));
+    QCOMPARE(resultTexts(form), expectedResults(makeKruisTabel(34, 66, 0, 0)));
+    QCOMPARE(recorder.dialogs().size(), std::size_t(1));
+}
+
+void StartupTest::displayCheck_data() {
+    QTest::addColumn<QString>("display");  // "-" for unset
+    QTest::addColumn<QString>("wayland");
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<bool>("lacks");
+    QTest::newRow("nothing set") << "-"
+                                 << "-"
+                                 << "-" << true;
+    QTest::newRow("all empty") << ""
+                               << ""
+                               << "" << true;
+    QTest::newRow("X display") << ":0"
+                               << "-"
+                               << "-" << false;
+    QTest::newRow("Wayland display") << "-"
+                                     << "wayland-0"
+                                     << "-" << false;
+    QTest::newRow("platform chosen") << "-"
+                                     << "-"
+                                     << "offscreen" << false;
+}
+
+void StartupTest::displayCheck() {
+    QFETCH(QString, display);
+    QFETCH(QString, wayland);
+    QFETCH(QString, platform);
+    QFETCH(bool, lacks);
+    ScopedEnv d("DISPLAY", display, display != "-");
+    ScopedEnv w("WAYLAND_DISPLAY", wayland, wayland != "-");
+    ScopedEnv p("QT_QPA_PLATFORM", platform, platform != "-");
+    QCOMPARE(lacksGraphicalDesktop(), lacks);
+}
+
+void StartupTest::contextMenuIsDutch() {
+    installDutchQtTranslations(*qApp);
+    QLineEdit edit("12");
+    std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+        if (!action->isSeparator()) texts << action->text().split(u'\t').first();
+    QCOMPARE(texts, (QStringList{"&Ongedaan maken", "Opnie&uw", "Kni&ppen", "&Kopiëren", "P&lakken",
+                                 "Verwijderen", "Alles selecteren"}));
+}
+
+int main(int argc, char** argv) {
+    // The program's own application object, so that its guard is under test.
+    GuardedApplication app(argc, argv);
+    StartupTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_startup.moc"
