@@ -2,6 +2,7 @@
 // a big-number method that is exact everywhere.
 #include "calc/exact_decimal.h"
 
+#include "calc/extended_bits.h"
 #include "calc/uint128.h"
 
 #include <algorithm>
@@ -125,11 +126,14 @@ Decimal18 roundTo18Digits(long double magnitude) {
         7450580596923828125ull};
     constexpr int kMaxScale = 27;
 
-    if (!(magnitude >= 1e-10L && magnitude < 1e18L)) return roundTo18DigitsExact(magnitude);
-
-    const Binary b = decompose(magnitude);
-    // First guess of the decimal exponent from the binary one; corrected below.
-    int exponent = static_cast<int>(std::floor((b.exponent + 63) * 0.30102999566398119521L));
+    // The fast path covers 2^-33 (above 10^-10) up to 2^60 (above 10^18).
+    const ExtendedBits bits = ExtendedBits::of(magnitude);
+    if (!bits.isNormal() || bits.exponent < -33 || bits.exponent >= 60)
+        return roundTo18DigitsExact(magnitude);
+    const Binary b{bits.significand, bits.exponent - 63};
+    // First guess of the decimal exponent, floor(exponent × log10 2), one too
+    // low at worst; corrected below.
+    int exponent = (bits.exponent * 78913) >> 18;
     for (int attempt = 0; attempt < 4; ++attempt) {
         const int scale = 17 - exponent;  // magnitude × 10^scale lies in [10^17, 10^18)
         if (scale < 0 || scale > kMaxScale) break;

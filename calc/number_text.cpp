@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "calc/exact_decimal.h"
+#include "calc/extended_bits.h"
 #include "calc/uint128.h"
 
 namespace {
@@ -30,7 +31,8 @@ constexpr std::uint64_t kPowersOf10[] = {1ull,
                                          1000000000000000000ull};
 
 // Digits of n without leading zeros ("0" for zero).
-void appendUnsigned(std::string& out, uint128 n) {
+template <typename Unsigned>
+void appendUnsigned(std::string& out, Unsigned n) {
     char buffer[40];
     char* end = buffer + sizeof buffer;
     char* p = end;
@@ -86,24 +88,31 @@ uint128 hundredths(const Decimal18& d) {
 }  // namespace
 
 void appendNumber(std::string& out, long double value, DecimalSeparator separator) {
-    if (value == 0.0L) return appendZero(out, separator);
-    const bool negative = std::signbit(value);
-    const long double magnitude = std::fabs(value);
-    // Below 10^-4 the 18-digit form stays below 0.001, so the text is 0.00
-    // without a sign whatever the digits.
-    if (magnitude < 1e-4L) return appendZero(out, separator);
+    const ExtendedBits bits = ExtendedBits::of(value);
+    if (bits.isZero()) return appendZero(out, separator);
+    // Below 2^-14 (under 10^-4) the 18-digit form stays below 0.001, so the
+    // text is 0.00 without a sign whatever the digits.
+    if (bits.exponent < -14) return appendZero(out, separator);
 
-    const Decimal18 d = roundTo18Digits(magnitude);
+    const Decimal18 d = roundTo18Digits(std::fabs(value));
     if (d.exponent >= 18) {
-        if (negative) out += '-';
+        if (bits.negative) out += '-';
         return appendScientific(out, d, separator);
     }
     const uint128 q = hundredths(d);
     // A value that rounds to 0.00 keeps its minus sign from 0.001 on.
-    if (negative && (q != 0 || d.exponent >= -3)) out += '-';
-    appendUnsigned(out, q / 100);
+    if (bits.negative && (q != 0 || d.exponent >= -3)) out += '-';
+    // Below 10^18 the hundredths fit 64 bits, whose division is much cheaper.
+    int cents;
+    if (q >> 64 == 0) {
+        const auto q64 = static_cast<std::uint64_t>(q);
+        appendUnsigned(out, q64 / 100);
+        cents = static_cast<int>(q64 % 100);
+    } else {
+        appendUnsigned(out, q / 100);
+        cents = static_cast<int>(q % 100);
+    }
     out += separator.view();
-    const auto cents = static_cast<int>(q % 100);
     out += static_cast<char>('0' + cents / 10);
     out += static_cast<char>('0' + cents % 10);
 }

@@ -19,7 +19,7 @@ void setPoint(std::string& text, const std::optional<long double>& value, Unit u
               DecimalSeparator separator) {
     text.clear();
     if (!value) {
-        text = kFailureMarker;
+        text.assign(kFailureMarker);
         return;
     }
     appendNumber(text, scaled(*value, unit), separator);
@@ -30,7 +30,7 @@ void setInterval(std::string& text, const std::optional<Interval>& interval, Uni
                  DecimalSeparator separator) {
     text.clear();
     if (!interval) {
-        text = kFailureMarker;
+        text.assign(kFailureMarker);
         return;
     }
     appendNumber(text, scaled(interval->onder, unit), separator);
