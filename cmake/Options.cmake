@@ -23,6 +23,16 @@ if(EFFECTMATEN_SANITIZE)
     -fsanitize=${EFFECTMATEN_SANITIZERS} -fno-sanitize-recover=all)
 endif()
 
+if(EFFECTMATEN_BUILD_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "EFFECTMATEN_BUILD_FUZZ needs libFuzzer, which comes with clang: "
+                        "configure with -DCMAKE_CXX_COMPILER=clang++")
+  endif()
+  # Coverage feedback for the fuzzer from all project code; only the fuzz
+  # targets link the fuzzer's own main().
+  target_compile_options(effectmaten_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
+
 if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
   set(CMAKE_BUILD_TYPE RelWithDebInfo CACHE STRING "Build type" FORCE)
 endif()
