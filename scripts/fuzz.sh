@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer (installing what is missing), runs each target
+# for a bounded time on a copy of its seed corpus, and fails on any finding.
+# Usage: scripts/fuzz.sh [seconds per target, default 60]
+# The build goes to build/fuzz, or to $EFFECTMATEN_FUZZ_BUILD_DIR when set.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+source "$root/scripts/lib/packages.sh"
+
+seconds="${1:-60}"
+if ! [[ "$seconds" =~ ^[1-9][0-9]*$ ]]; then
+    echo "usage: $0 [seconds per target, default 60]" >&2
+    exit 2
+fi
+
+# libFuzzer and the sanitizer run-times come with clang's run-time package.
+ensure_packages cmake ninja-build clang libclang-rt-14-dev
+build="${EFFECTMATEN_FUZZ_BUILD_DIR:-$root/build/fuzz}"
+targets=(count_conversion calc_results table_line batch_run)
+
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DEFFECTMATEN_BUILD_GUI=OFF -DEFFECTMATEN_BUILD_TESTS=OFF \
+    -DEFFECTMATEN_SANITIZE=ON -DEFFECTMATEN_BUILD_FUZZ=ON >/dev/null
+cmake --build "$build" -j "$(nproc)" --target "${targets[@]/#/fuzz_}"
+
+failed=()
+for target in "${targets[@]}"; do
+    # The run grows its corpus; the repository keeps only the seeds.
+    corpus="$build/corpus/$target"
+    findings="$build/findings/$target"
+    log="$build/logs/fuzz_$target.log"
+    rm -rf "$corpus" "$findings"
+    mkdir -p "$corpus" "$findings" "$(dirname "$log")"
+    cp -r "$root/fuzz/corpus/$target/." "$corpus/"
+
+    # Lines of the batch input may be longer than the tool's 4096-byte limit.
+    extra=()
+    case "$target" in table_line | batch_run) extra=(-max_len=10000) ;; esac
+
+    status=0
+    "$build/fuzz/fuzz_$target" "$corpus" -max_total_time="$seconds" -timeout=10 \
+        -use_value_profile=1 -print_final_stats=1 -artifact_prefix="$findings/" \
+        "${extra[@]}" >"$log" 2>&1 || status=$?
+    executions="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)"
+    if [ "$status" -eq 0 ]; then
+        echo "fuzz_$target: ${executions:-?} executions in ${seconds} s, no findings"
+    else
+        echo "fuzz_$target: FAILED after ${executions:-?} executions (exit status $status)" >&2
+        grep -E -A 3 'fuzz finding|ERROR: |runtime error|SUMMARY' "$log" | head -n 40 >&2 || true
+        echo "  log: $log; inputs: $findings" >&2
+        failed+=("$target")
+    fi
+done
+
+if [ ${#failed[@]} -ne 0 ]; then
+    echo "fuzzing found faults in: ${failed[*]}" >&2
+    exit 1
+fi
