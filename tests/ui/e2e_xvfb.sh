@@ -76,14 +76,18 @@ if [ "${changed%% *}" -gt 0 ] 2>/dev/null; then echo "ok   results drawn after t
 else echo "FAIL results unchanged after typing ($changed)"; failures=$((failures + 1)); fi
 check "no message for valid counts" "$(xdotool search --name '^Fout$' | wc -l)" "0"
 
-# A letter typed is dropped; a pasted -5 is refused with the Dutch message.
+# A letter typed and Ctrl+V are dropped; -5 pasted with Shift+Insert is refused with the Dutch
+# message.
 xdotool type --delay 50 x
 sleep 0.3
 check "no message for a typed letter" "$(xdotool search --name '^Fout$' | wc -l)" "0"
 printf %s -5 | xclip -quiet -selection clipboard 2>/dev/null &
 pids+=($!)
 sleep 0.3
-xdotool key shift+Home shift+Insert  # RefAfEdit: "80" selected and replaced
+xdotool key shift+Home ctrl+v  # RefAfEdit: "80" selected; Ctrl+V is dropped
+sleep 0.5
+check "Ctrl+V does not paste" "$(xdotool search --name '^Fout$' | wc -l)" "0"
+xdotool key shift+Insert  # pastes over the selection
 message=$(timeout 10 xdotool search --sync --name '^Fout$' | head -n1)
 check "message for a pasted -5" "$([ -n "$message" ] && echo shown)" "shown"
 sleep 0.5
