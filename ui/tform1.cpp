@@ -39,6 +39,9 @@ double screenScale() {
     return dpi > 0 ? dpi / wd::kDesignDpi : 1.0;
 }
 
+// A design size in pixels at 96 pixels per inch, on this screen.
+int scaledBy(double scale, int pixels) { return static_cast<int>(std::lround(pixels * scale)); }
+
 // A count: the text converts and its value is not negative.
 std::optional<std::int32_t> countValue(const QLineEdit* edit) {
     const std::optional<std::int32_t> value = convertCountText(edit->text().toStdString());
@@ -54,7 +57,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     readDecimalSeparator();
 
     const double scale = screenScale();
-    auto scaled = [scale](int v) { return static_cast<int>(std::lround(v * scale)); };
+    auto scaled = [scale](int pixels) { return scaledBy(scale, pixels); };
     setFont(windowFont(scale));
 
     // Controls sit at fixed places in a container of the size they need; a smaller window
@@ -92,7 +95,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 }
 
 void TForm1::buildControls(double scale) {
-    auto scaled = [scale](int v) { return static_cast<int>(std::lround(v * scale)); };
+    auto scaled = [scale](int pixels) { return scaledBy(scale, pixels); };
     std::map<std::string_view, QWidget*> byName;
     for (const wd::Control& c : wd::kControls) {
         QWidget* widget = nullptr;
