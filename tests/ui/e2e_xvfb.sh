@@ -55,8 +55,12 @@ check "application title (_NET_WM_ICON_NAME)" "$(property _NET_WM_ICON_NAME)" \
 check "WM_CLASS" "$(xprop -id "$window" WM_CLASS | sed 's/^[^=]*= //')" \
     '"effectmaten", "effectmaten"'
 check "32x32 window icon" "$(xprop -id "$window" _NET_WM_ICON | grep -c 'Icon (32 x 32)')" "1"
-size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
-check "client size, arguments ignored" "$size" "688x296"
+read -r x y w h < <(xwininfo -id "$window" |
+    awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+         /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+read -r left _ top _ < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ',')
+check "client size, arguments ignored" "${w}x${h}" "688x296"
+check "frame at its designed place" "$((x - left)),$((y - top))" "230,100"
 
 # The result column before and after typing a table: the labels must change from "?".
 results_region() { import -window "$window" -crop 330x140+250+140 +repage "$1" 2>/dev/null; }
