@@ -6,7 +6,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root/scripts/lib/packages.sh"
 
 # dpkg-shlibdeps (dpkg-dev) computes the dependencies; the others check the unpacked files.
-ensure_packages "${BUILD_PACKAGES[@]}" dpkg-dev desktop-file-utils appstream file binutils
+ensure_packages "${BUILD_PACKAGES[@]}" "${PACKAGING_PACKAGES[@]}"
 jobs="$(nproc)"
 
 build="$root/build/package"
