@@ -2,9 +2,10 @@
 # Takes docs/screenshot.png: the program on Xvfb with openbox, with the table 10 90 / 20 80
 # typed in, cropped to the window and its frame.
 # Usage: scripts/screenshot.sh [path/to/effectmaten]   (built into build/screenshot if omitted)
-# Needs: xvfb openbox xdotool x11-utils imagemagick
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+source "$root/scripts/lib/packages.sh"
+ensure_packages "${BUILD_PACKAGES[@]}" "${SCREENSHOT_PACKAGES[@]}"
 program="${1:-}"
 if [ -z "$program" ]; then
     build="$root/build/screenshot"
