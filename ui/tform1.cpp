@@ -19,7 +19,9 @@
 #include "calc/count_conversion.h"
 #include "dialogs/application_title.h"
 #include "dialogs/dutch_message_dialog.h"
+#include "ui/control_captions.h"
 #include "ui/default_error_display.h"
+#include "ui/result_label.h"
 #include "ui/window_description.h"
 #include "ui/window_font.h"
 
@@ -99,7 +101,13 @@ void TForm1::buildControls(double scale) {
     std::map<std::string_view, QWidget*> byName;
     for (const wd::Control& c : wd::kControls) {
         QWidget* widget = nullptr;
-        if (c.kind == wd::Kind::Label) {
+        if (c.style & wd::kRightJustify) {
+            // Result labels size themselves to their text and grow to the left.
+            auto* label = new ResultLabel(content_);
+            label->setText(toQString(c.text));
+            label->placeRightEdge(scaled(c.edge), scaled(c.top));
+            widget = label;
+        } else if (c.kind == wd::Kind::Label) {
             auto* label = new QLabel(toQString(c.text), content_);
             if (c.style & (wd::kBold | wd::kUnderline)) {
                 QFont font = label->font();
@@ -108,13 +116,10 @@ void TForm1::buildControls(double scale) {
                 label->setFont(font);
             }
             label->setTextFormat(Qt::PlainText);
-            label->setAlignment((c.style & wd::kRightJustify) ? Qt::AlignRight | Qt::AlignVCenter
-                                                              : Qt::AlignLeft | Qt::AlignVCenter);
-            // Labels size themselves to their text; a right-justified one grows to the left.
+            label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            // Captions size themselves to their text.
             label->adjustSize();
-            const int left =
-                (c.style & wd::kRightJustify) ? scaled(c.edge) - label->width() : scaled(c.edge);
-            label->move(left, scaled(c.top));
+            label->move(scaled(c.edge), scaled(c.top));
             widget = label;
         } else {
             // The text is set before any handler is connected, so building raises no change.
@@ -133,6 +138,13 @@ void TForm1::buildControls(double scale) {
             widget = edit;
         }
         widget->setObjectName(toQString(c.name));
+        // Screen readers name a field or result by its row caption and column heading.
+        if (const auto captions = control_captions::captionsOf(c)) {
+            widget->setAccessibleName(
+                QString::fromStdString(control_captions::accessibleNameOf(*captions)));
+            widget->setAccessibleDescription(
+                QString::fromStdString(control_captions::accessibleDescriptionOf(*captions)));
+        }
         byName[c.name] = widget;
     }
 
@@ -147,11 +159,8 @@ void TForm1::buildControls(double scale) {
     RefAfEdit = countEdits_[3];
     IndexTotaalEdit = editNamed(wd::kTotalEditNames[0]);
     RefTotaalEdit = editNamed(wd::kTotalEditNames[1]);
-    for (std::size_t i = 0; i < wd::kResultLabelNames.size(); ++i) {
-        auto* label = static_cast<QLabel*>(byName.at(wd::kResultLabelNames[i]));
-        resultLabels_[i] = label;
-        resultRightEdges_[i] = label->x() + label->width();
-    }
+    for (std::size_t i = 0; i < wd::kResultLabelNames.size(); ++i)
+        resultLabels_[i] = static_cast<ResultLabel*>(byName.at(wd::kResultLabelNames[i]));
 
     // Tab visits the tab stops in their order; the chain wraps from the last to the first.
     std::vector<const wd::Control*> tabStops;
@@ -233,11 +242,7 @@ void TForm1::Calc() {
 }
 
 void TForm1::setResultText(std::size_t index, const QString& text) {
-    QLabel* label = resultLabels_[index];
-    if (label->text() == text) return;
-    label->setText(text);
-    label->adjustSize();
-    label->move(resultRightEdges_[index] - label->width(), label->y());
+    resultLabels_[index]->showText(text);
 }
 
 void TForm1::FormCreate() {

@@ -9,9 +9,9 @@
 #include "calc/result_texts.h"
 
 class QKeyEvent;
-class QLabel;
 class QLineEdit;
 class QScrollArea;
+class ResultLabel;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -62,7 +62,5 @@ class TForm1 : public QWidget {
     QScrollArea* scrollArea_ = nullptr;
     QWidget* content_ = nullptr;
     std::array<QLineEdit*, 4> countEdits_{};
-    std::array<QLabel*, kResultCount> resultLabels_{};
-    // Right edges of the result labels, which keep them whatever their text.
-    std::array<int, kResultCount> resultRightEdges_{};
+    std::array<ResultLabel*, kResultCount> resultLabels_{};
 };

@@ -1,0 +1,66 @@
+// A result label: right-justified text that keeps its right edge, selectable and copyable.
+#include "ui/result_label.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QMenu>
+
+#include "ui/accessible_result_label.h"
+
+namespace {
+
+// The captions of the count fields' own context menu, in whatever language Qt was given, with
+// the key that does the same.
+QString menuCaption(const char* lineEditCaption, QKeySequence::StandardKey key) {
+    return QCoreApplication::translate("QLineEdit", lineEditCaption) + QLatin1Char('\t') +
+           QKeySequence(key).toString(QKeySequence::NativeText);
+}
+
+}  // namespace
+
+ResultLabel::ResultLabel(QWidget* parent) : QLabel(parent) {
+    installAccessibleResultLabels();
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Mouse selection alone gives click focus, not a place in the Tab chain; the selection is
+    // copied with Ctrl+C or the context menu, and goes to X11's primary selection as usual.
+    setTextInteractionFlags(Qt::TextSelectableByMouse);
+}
+
+void ResultLabel::placeRightEdge(int right, int top) {
+    rightEdge_ = right;
+    adjustSize();
+    move(rightEdge_ - width(), top);
+}
+
+void ResultLabel::showText(const QString& text) {
+    const QString previous = this->text();
+    if (previous == text) return;
+    setText(text);
+    adjustSize();
+    move(rightEdge_ - width(), y());
+    // A label with an accessible name of its own announces no change of its text; its value
+    // changed all the same.
+    QAccessibleTextUpdateEvent event(this, 0, previous, text);
+    QAccessible::updateAccessibility(&event);
+}
+
+void ResultLabel::copyToClipboard() const {
+    QGuiApplication::clipboard()->setText(hasSelectedText() ? selectedText() : text());
+}
+
+void ResultLabel::contextMenuEvent(QContextMenuEvent* event) {
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    connect(menu->addAction(menuCaption("&Copy", QKeySequence::Copy)), &QAction::triggered, this,
+            &ResultLabel::copyToClipboard);
+    connect(menu->addAction(menuCaption("Select All", QKeySequence::SelectAll)),
+            &QAction::triggered, this,
+            [this] { setSelection(0, static_cast<int>(text().size())); });
+    menu->popup(event->globalPos());
+    event->accept();
+}
