@@ -15,7 +15,7 @@ if ! [[ "$seconds" =~ ^[1-9][0-9]*$ ]]; then
 fi
 
 # libFuzzer and the sanitizer run-times come with clang's run-time package.
-ensure_packages cmake ninja-build clang libclang-rt-14-dev
+ensure_packages "${FUZZ_PACKAGES[@]}"
 build="${EFFECTMATEN_FUZZ_BUILD_DIR:-$root/build/fuzz}"
 targets=(count_conversion calc_results table_line batch_run)
 

@@ -28,10 +28,10 @@ run_suite() {  # build folder, then extra CMake options
 
 if ! $quick; then
     echo "== AddressSanitizer and UndefinedBehaviorSanitizer build, every test"
-    run_suite "$root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DEFFECTMATEN_SANITIZE=ON
+    run_suite "$root/build/test-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DEFFECTMATEN_SANITIZE=ON
 
     echo "== Fuzz targets"
-    EFFECTMATEN_FUZZ_BUILD_DIR="$root/build/fuzz" "$root/scripts/fuzz.sh" "${FUZZ_SECONDS:-45}"
+    EFFECTMATEN_FUZZ_BUILD_DIR="$root/build/fuzz" "$root/scripts/fuzz.sh" "${FUZZ_SECONDS:-60}"
 fi
 
 echo "== Normal build, every test and the package check"

@@ -29,3 +29,6 @@ PACKAGING_PACKAGES=(dpkg-dev desktop-file-utils appstream file binutils)
 
 # What the screenshot script needs.
 SCREENSHOT_PACKAGES=(xvfb xdotool x11-utils openbox imagemagick)
+
+# What the fuzz targets need: clang with libFuzzer and the sanitizer run-times.
+FUZZ_PACKAGES=(cmake ninja-build clang libclang-rt-14-dev)
