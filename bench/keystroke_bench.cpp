@@ -1,0 +1,173 @@
+// The main window's cost per keystroke, from a count field's change to all ten result labels
+// updated, beside CalcResults alone on the same tables.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QSignalBlocker>
+#include <QWindow>
+#include <array>
+#include <memory>
+
+#include "bench/keystroke_sequence.h"
+#include "calc/result_texts.h"
+#include "ui/tform1.h"
+#include "ui/window_description.h"
+
+namespace {
+
+namespace wd = window_description;
+
+// Pending events, painting among them, are handled outside the measured time after this many
+// keystrokes, so that the window's dirty regions and posted events do not pile up.
+constexpr std::int64_t kKeystrokesBetweenPaints = 256;
+
+const KeystrokeSequence& sequence() {
+    static const KeystrokeSequence kSequence = keystrokesOverMix(1024);
+    return kSequence;
+}
+
+void processPendingEvents() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+// The window as the user has it: built, shown on the offscreen platform, painted once, and
+// holding the table that the keystroke sequence starts from.
+class ShownWindow {
+  public:
+    ShownWindow() : form_(std::make_unique<TForm1>()) {
+        for (std::size_t i = 0; i < edits_.size(); ++i)
+            edits_[i] = form_->findChild<QLineEdit*>(QString::fromUtf8(wd::kCountEditNames[i]));
+        const KruisTabel& t = sequence().start;
+        const std::array<std::int32_t, 4> start = {t.IndexAan, t.IndexAf, t.RefAan, t.RefAf};
+        for (std::size_t i = 0; i < edits_.size(); ++i)
+            edits_[i]->setText(QString::number(start[i]));
+        form_->show();
+        for (int round = 0; round < 100 && !form_->windowHandle()->isExposed(); ++round)
+            processPendingEvents();
+        processPendingEvents();
+    }
+
+    QLineEdit* edit(std::size_t field) const { return edits_[field]; }
+    const TForm1& form() const { return *form_; }
+
+    // Empty when the window shows what CalcResults gives for `table`, else what differs.
+    std::string mismatch(const KruisTabel& table) const {
+        if (!(form_->kruisTabel() == table)) return "the window holds another table";
+        const ResultTexts expected = CalcResults(table);
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            const auto* label =
+                form_->findChild<QLabel*>(QString::fromUtf8(wd::kResultLabelNames[i]));
+            if (label->text().toStdString() != expected[i])
+                return QStringLiteral("%1 shows %2, expected %3")
+                    .arg(QString::fromUtf8(wd::kResultLabelNames[i]), label->text(),
+                         QString::fromStdString(expected[i]))
+                    .toStdString();
+            const int textWidth =
+                label->fontMetrics().boundingRect(QRect(), Qt::AlignLeft, label->text()).width();
+            if (label->width() != textWidth)
+                return QStringLiteral("%1 is %2 pixels wide for a text of %3")
+                    .arg(label->objectName())
+                    .arg(label->width())
+                    .arg(textWidth)
+                    .toStdString();
+        }
+        return {};
+    }
+
+  private:
+    std::unique_ptr<TForm1> form_;
+    std::array<QLineEdit*, 4> edits_{};
+};
+
+// The texts of the keystrokes, converted once so that the loop measures the window only.
+const std::vector<QString>& keystrokeTexts() {
+    static const std::vector<QString> kTexts = [] {
+        std::vector<QString> texts;
+        for (const Keystroke& key : sequence().keys)
+            texts.push_back(QString::fromStdString(key.text));
+        return texts;
+    }();
+    return kTexts;
+}
+
+// Replays the sequence through `type`, painting now and then outside the measured time; returns
+// the last keystroke typed.
+template <typename Type>
+const Keystroke& replayKeystrokes(benchmark::State& state, ShownWindow& window, Type type) {
+    const auto& keys = sequence().keys;
+    const auto& texts = keystrokeTexts();
+    std::size_t i = 0;
+    std::size_t last = keys.size() - 1;
+    std::int64_t sincePaint = 0;
+    for (auto _ : state) {
+        type(window.edit(keys[i].field), texts[i]);
+        last = i;
+        i = (i + 1) % keys.size();
+        if (++sincePaint == kKeystrokesBetweenPaints) {
+            state.PauseTiming();
+            processPendingEvents();
+            sincePaint = 0;
+            state.ResumeTiming();
+        }
+    }
+    state.SetItemsProcessed(state.iterations());
+    return keys[last];
+}
+
+// The whole keystroke: the field's setText raises its change, the change handler converts the
+// four counts and writes the totals, and Calc writes the ten labels, sizing each to its text.
+void BM_Keystroke(benchmark::State& state) {
+    ShownWindow window;
+    const Keystroke& last = replayKeystrokes(
+        state, window, [](QLineEdit* edit, const QString& text) { edit->setText(text); });
+    // A window that ends on other results was measured doing something else.
+    if (const std::string error = window.mismatch(last.table); !error.empty())
+        state.SkipWithError(error.c_str());
+}
+BENCHMARK(BM_Keystroke);
+
+// The count field's own share: the same setText with the change handler disconnected.
+void BM_CountFieldTextOnly(benchmark::State& state) {
+    ShownWindow window;
+    replayKeystrokes(state, window, [](QLineEdit* edit, const QString& text) {
+        const QSignalBlocker quiet(edit);
+        edit->setText(text);
+    });
+}
+BENCHMARK(BM_CountFieldTextOnly);
+
+// CalcResults alone on the tables of the same keystrokes, reusing the ten strings as Calc does.
+void BM_CalcResults(benchmark::State& state) {
+    const auto& keys = sequence().keys;
+    const DecimalSeparator separator;
+    ResultTexts texts;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        CalcResultsInto(texts, keys[i].table, separator);
+        benchmark::DoNotOptimize(texts);
+        i = (i + 1) % keys.size();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_CalcResults);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The window is measured without a display; painting is not part of the figure.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    // "." as decimal symbol, as BM_CalcResults uses, whatever the machine's locale.
+    QLocale::setDefault(QLocale::c());
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
