@@ -5,24 +5,6 @@
 #include <QLabel>
 #include <algorithm>
 
-namespace {
-
-QAccessibleInterface* resultLabelFactory(const QString& className, QObject* object) {
-    if (className != QLatin1String("ResultLabel")) return nullptr;
-    auto* label = qobject_cast<QLabel*>(object);
-    return label != nullptr ? new AccessibleResultLabel(label) : nullptr;
-}
-
-}  // namespace
-
-void installAccessibleResultLabels() {
-    static const bool installed = [] {
-        QAccessible::installFactory(resultLabelFactory);
-        return true;
-    }();
-    (void)installed;
-}
-
 AccessibleResultLabel::AccessibleResultLabel(QLabel* label)
     : QAccessibleWidget(label, QAccessible::StaticText) {}
 

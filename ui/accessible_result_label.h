@@ -34,6 +34,3 @@ class AccessibleResultLabel : public QAccessibleWidget, public QAccessibleTextIn
   private:
     QLabel* label() const;
 };
-
-// Makes Qt use AccessibleResultLabel for every ResultLabel; safe to call more than once.
-void installAccessibleResultLabels();

@@ -1,15 +1,12 @@
 // A result label: right-justified text that keeps its right edge, selectable and copyable.
 #include "ui/result_label.h"
 
-#include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMenu>
-
-#include "ui/accessible_result_label.h"
 
 namespace {
 
@@ -23,7 +20,6 @@ QString menuCaption(const char* lineEditCaption, QKeySequence::StandardKey key) 
 }  // namespace
 
 ResultLabel::ResultLabel(QWidget* parent) : QLabel(parent) {
-    installAccessibleResultLabels();
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // Mouse selection alone gives click focus, not a place in the Tab chain; the selection is
@@ -38,15 +34,11 @@ void ResultLabel::placeRightEdge(int right, int top) {
 }
 
 void ResultLabel::showText(const QString& text) {
-    const QString previous = this->text();
-    if (previous == text) return;
+    if (this->text() == text) return;
+    // The selectable text tells assistive tools itself that it changed.
     setText(text);
     adjustSize();
     move(rightEdge_ - width(), y());
-    // A label with an accessible name of its own announces no change of its text; its value
-    // changed all the same.
-    QAccessibleTextUpdateEvent event(this, 0, previous, text);
-    QAccessible::updateAccessibility(&event);
 }
 
 void ResultLabel::copyToClipboard() const {

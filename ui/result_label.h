@@ -17,8 +17,7 @@ class ResultLabel : public QLabel {
     // Puts the label's right edge at `right` and its top at `top`, for this and every later text.
     void placeRightEdge(int right, int top);
 
-    // Sets the text and moves the left edge so that the right edge stays; assistive tools are
-    // told what changed.
+    // Sets the text and moves the left edge so that the right edge stays.
     void showText(const QString& text);
 
     // The selected text, or the whole result when nothing is selected, to the clipboard.

@@ -21,6 +21,7 @@
 #include "dialogs/dutch_message_dialog.h"
 #include "ui/control_captions.h"
 #include "ui/default_error_display.h"
+#include "ui/main_window_accessibility.h"
 #include "ui/result_label.h"
 #include "ui/window_description.h"
 #include "ui/window_font.h"
@@ -54,6 +55,7 @@ std::optional<std::int32_t> countValue(const QLineEdit* edit) {
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+    installMainWindowAccessibility();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(toQString(wd::kCaption));
     readDecimalSeparator();

@@ -48,12 +48,21 @@ class AccessibilityTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void windowIsAFrameNamedByItsTitle();
     void fieldsAndResultsOfAFilledInTable_data();
     void fieldsAndResultsOfAFilledInTable();
     void namesAreUniqueAndCaptionsReadAsShown();
     void resultTextCanBeSelectedThroughTheTree();
     void errorMessageIsReadWhenItOpens();
 };
+
+// Screen readers announce a window by its title when it becomes active.
+void AccessibilityTest::windowIsAFrameNamedByItsTitle() {
+    TForm1 form;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&form);
+    QCOMPARE(iface->role(), QAccessible::Window);
+    QCOMPARE(iface->text(QAccessible::Name), form.windowTitle());
+}
 
 // One row per field and result: what a screen reader announces as name, role and description.
 void AccessibilityTest::fieldsAndResultsOfAFilledInTable_data() {

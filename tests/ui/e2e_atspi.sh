@@ -1,0 +1,58 @@
+#!/bin/bash
+# End-to-end check of what a screen reader gets: the real program on Xvfb with openbox, a session
+# D-Bus and the desktop's accessibility bus, read through AT-SPI by atspi_screen_reader.py.
+# Usage: e2e_atspi.sh path/to/effectmaten path/to/effectmaten-batch
+set -u
+program=$1
+batch=$2
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+python=/usr/bin/python3  # Debian's, which has pyatspi; not whatever python3 comes first on PATH
+for tool in Xvfb openbox xdotool xclip dbus-daemon; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+[ -x /usr/libexec/at-spi-bus-launcher ] || { echo "SKIP: at-spi2-core is not installed"; exit 77; }
+"$python" -c 'import pyatspi' 2>/dev/null || { echo "SKIP: python3-pyatspi is not installed"; exit 77; }
+
+work=$(mktemp -d)
+chmod 700 "$work"
+pids=()
+cleanup() {  # in reverse order of starting, the X server last
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; done
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$(cat "$work/display")"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+export LC_ALL=C
+# The accessibility bus puts its socket under the runtime directory; this one is ours alone.
+export XDG_RUNTIME_DIR="$work"
+
+# A session bus of our own; it starts the accessibility bus when the first client asks for it,
+# and that bus ends with it.
+dbus-daemon --session --nofork --print-address=3 3>"$work/bus" 2>"$work/dbus.log" &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/bus" ] && break; sleep 0.1; done
+[ -s "$work/bus" ] || { echo "FAIL: dbus-daemon did not start"; cat "$work/dbus.log"; exit 1; }
+export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")
+
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+sleep 1
+
+# Qt 6 joins the accessibility bus only when a screen reader runs, or when told to.
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/out.log" 2>"$work/err.log" &
+pids+=($!)
+window=$(timeout 20 xdotool search --sync --name '^Berekening effectmaten bij' | head -n1)
+[ -n "$window" ] || { echo "FAIL: no main window"; cat "$work/err.log"; exit 1; }
+sleep 1  # openbox maps and activates it; keys sent earlier can get lost
+
+timeout 90 "$python" "$here/atspi_screen_reader.py" "$batch" 10 90 20 80
+status=$?
+[ "$status" -eq 0 ] || { echo "program's standard error:"; cat "$work/err.log"; }
+exit "$status"
