@@ -2,9 +2,11 @@
 #include "app/startup.h"
 
 #include <QApplication>
+#include <QImageReader>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QTranslator>
 #include <exception>
 
@@ -26,7 +28,13 @@ void installDutchQtTranslations(QCoreApplication& app) {
     }
 }
 
-QIcon applicationIcon() { return QIcon(QStringLiteral(":/icons/effectmaten.png")); }
+QIcon applicationIcon() {
+    // Read with Qt's own PNG reader. Left to find the format itself, Qt first loads every image
+    // format plugin to ask whether it reads this file, which costs start-up time and memory.
+    QImageReader reader(QStringLiteral(":/icons/effectmaten.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
+}
 
 namespace {
 
