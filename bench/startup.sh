@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# Start-up time and resident memory of effectmaten against a minimal Qt Widgets program of one
+# label, both on the same Xvfb server, runs alternating between the two: medians, their ratios
+# and a verdict per goal.
+#
+#   bench/startup.sh                    # build dir: build-winbench, 21 runs of each
+#   BUILD_DIR=/tmp/b RUNS=31 bench/startup.sh
+#
+# Start-up time runs from just before the program is started to the X server's MapNotify of its
+# first top-level window, taken from an event listener (xev on the root window, no window
+# manager), so no polling interval adds to it. Resident memory is VmRSS from /proc once the
+# window has been up for SETTLE seconds (0.5 by default), when the first paint is done.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${BUILD_DIR:-$root/build-winbench}
+runs=${RUNS:-21}
+warmup=${WARMUP:-2}
+settle=${SETTLE:-0.5}
+
+# Debian packages this script needs, installed when missing (xev comes with x11-utils).
+source "$root/scripts/lib/packages.sh"
+ensure_packages "${BUILD_PACKAGES[@]}" xvfb x11-utils coreutils procps
+
+if [ ! -f "$build/CMakeCache.txt" ]; then
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DEFFECTMATEN_BUILD_BENCH=ON -DEFFECTMATEN_BUILD_TESTS=OFF
+fi
+cmake --build "$build" -j2 --target effectmaten effectmaten_minimal_qt_window
+program=$build/app/effectmaten
+minimal=$build/bench/effectmaten_minimal_qt_window
+
+work=$(mktemp -d)
+pids=()
+cleanup() {  # in reverse order of starting, the X server last
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display itself and writes its number to fd 3.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+export DISPLAY=":$(cat "$work/display")"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+# Structure events of the root window's children: one MapNotify per program, when its window
+# is mapped. Line-buffered, so each event arrives as it happens.
+mkfifo "$work/events"
+stdbuf -oL xev -root -event substructure >"$work/events" 2>/dev/null &
+pids+=($!)
+exec {events}<"$work/events"
+sleep 1  # xev selects its events before the first program starts
+
+# One start: microseconds to the window being mapped, and VmRSS in KiB once it is up.
+measure() {
+    local start mapped line pid rss
+    start=${EPOCHREALTIME/[.,]/}
+    "$1" >/dev/null 2>>"$work/stderr.log" &
+    pid=$!
+    while :; do
+        if ! read -r -t 30 line <&"$events"; then
+            echo "no window from $1 within 30 s" >&2
+            exit 1
+        fi
+        [[ $line == MapNotify* ]] && break
+    done
+    mapped=${EPOCHREALTIME/[.,]/}
+    sleep "$settle"
+    rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    measured="$((mapped - start)) $rss"
+}
+
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+echo "== $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg) before"
+echo "== $warmup warm-up starts of each, not counted"
+for _ in $(seq "$warmup"); do measure "$program"; measure "$minimal"; done
+
+echo "== $runs starts of each, alternating: effectmaten, then the minimal window"
+echo "   effectmaten ms  KiB   minimal ms  KiB"
+: >"$work/runs"
+for _ in $(seq "$runs"); do
+    measure "$program"
+    read -r program_us program_kib <<<"$measured"
+    measure "$minimal"
+    read -r minimal_us minimal_kib <<<"$measured"
+    echo "$program_us $program_kib $minimal_us $minimal_kib" | tee -a "$work/runs" |
+        awk '{ printf "   %14.1f %6d %10.1f %6d\n", $1 / 1000, $2, $3 / 1000, $4 }'
+done
+echo "== load average $(cut -d' ' -f1-3 /proc/loadavg) after"
+
+column() { awk -v c="$1" '{ print $c }' "$work/runs" | median; }
+awk -v pt="$(column 1)" -v pm="$(column 2)" -v mt="$(column 3)" -v mm="$(column 4)" \
+    -v runs="$runs" '
+function verdict(ok) { return ok ? "met" : "MISSED" }
+BEGIN {
+    printf "\n== Summary (medians of %d starts each)\n", runs
+    printf "start to mapped window: effectmaten %.1f ms, minimal %.1f ms\n", pt / 1000, mt / 1000
+    printf "resident memory:        effectmaten %d KiB, minimal %d KiB\n", pm, mm
+    printf "\nGoal: start-up at most 1.15 x the minimal window: %.3f x, %s\n", pt / mt, verdict(pt / mt <= 1.15)
+    printf "Goal: memory at most 1.10 x the minimal window:   %.3f x, %s\n", pm / mm, verdict(pm / mm <= 1.10)
+}'
+if [ -s "$work/stderr.log" ]; then
+    echo "== standard error of the programs (first lines)"
+    sort "$work/stderr.log" | uniq -c | sort -rn | head -n 5
+fi
