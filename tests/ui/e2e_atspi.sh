@@ -5,7 +5,7 @@
 set -u
 program=$1
 batch=$2
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+here=${BASH_SOURCE[0]%/*}
 python=/usr/bin/python3  # Debian's, which has pyatspi; not whatever python3 comes first on PATH
 for tool in Xvfb openbox xdotool xclip dbus-daemon; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
