@@ -1,6 +1,8 @@
 // The captions that give a count, total or result its meaning: its row caption and column heading.
 #pragma once
 
+#include <cstddef>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,18 +46,23 @@ constexpr std::optional<Captions> captionsOf(const window_description::Control& 
     using detail::isCaption;
     if (!holdsValue(control)) return std::nullopt;
     const int anchor = anchorOf(control);
-    const window_description::Control* row = nullptr;
-    const window_description::Control* column = nullptr;
-    for (const window_description::Control& c : window_description::kControls) {
+    // Indexes rather than pointers: pointer tests are not constant
+    // expressions in a build with the undefined-behaviour checks.
+    const auto& controls = window_description::kControls;
+    constexpr std::size_t kNone = std::size(window_description::kControls);
+    std::size_t row = kNone;
+    std::size_t column = kNone;
+    for (std::size_t i = 0; i < kNone; ++i) {
+        const window_description::Control& c = controls[i];
         if (!isCaption(c)) continue;
         const bool inRow = c.top >= control.top && c.top < control.top + control.height;
-        if (inRow && c.edge < anchor && (row == nullptr || c.edge < row->edge)) row = &c;
+        if (inRow && c.edge < anchor && (row == kNone || c.edge < controls[row].edge)) row = i;
         const bool above = c.top + c.height <= control.top;
         const bool overColumn = c.edge <= anchor && anchor < c.edge + c.width;
-        if (above && overColumn && (column == nullptr || c.top > column->top)) column = &c;
+        if (above && overColumn && (column == kNone || c.top > controls[column].top)) column = i;
     }
-    if (row == nullptr || column == nullptr) return std::nullopt;
-    return Captions{row->text, column->text};
+    if (row == kNone || column == kNone) return std::nullopt;
+    return Captions{controls[row].text, controls[column].text};
 }
 
 // Every field and result label has both captions: none is left for a screen reader to guess.
