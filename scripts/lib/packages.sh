@@ -22,13 +22,13 @@ BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-translations-l
 
 # What the tests need on top: GoogleTest, a headless X server with input and
 # window tools for the end-to-end check.
-TEST_PACKAGES=(libgtest-dev libmpfr-dev locales xvfb xdotool x11-utils xclip xauth openbox)
+TEST_PACKAGES=(libgtest-dev libmpfr-dev locales xvfb xdotool x11-utils xclip xauth openbox at-spi2-core dbus python3-pyatspi gir1.2-atspi-2.0)
 
 # What building and checking the Debian package needs.
 PACKAGING_PACKAGES=(dpkg-dev desktop-file-utils appstream file binutils)
 
 # What the screenshot script needs.
-SCREENSHOT_PACKAGES=(xvfb xdotool x11-utils openbox imagemagick)
+SCREENSHOT_PACKAGES=(xvfb xdotool x11-utils xclip openbox imagemagick)
 
 # What the fuzz targets need: clang with libFuzzer and the sanitizer run-times.
 FUZZ_PACKAGES=(cmake ninja-build clang libclang-rt-14-dev)
