@@ -5,11 +5,14 @@
 #
 #   bench/startup.sh                    # build dir: build-winbench, 21 runs of each
 #   BUILD_DIR=/tmp/b RUNS=31 bench/startup.sh
+#   PROGRAM=/other/build/app/effectmaten bench/startup.sh   # another build against the same yardstick
 #
 # Start-up time runs from just before the program is started to the X server's MapNotify of its
 # first top-level window, taken from an event listener (xev on the root window, no window
 # manager), so no polling interval adds to it. Resident memory is VmRSS from /proc once the
-# window has been up for SETTLE seconds (0.5 by default), when the first paint is done.
+# window has been up for SETTLE seconds (0.5 by default), when the first paint is done; its part
+# RssShmem is mostly the window's pixel buffer shared with the X server, which grows with the
+# window's area, and is shown apart.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -27,7 +30,7 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
         -DEFFECTMATEN_BUILD_BENCH=ON -DEFFECTMATEN_BUILD_TESTS=OFF
 fi
 cmake --build "$build" -j2 --target effectmaten effectmaten_minimal_qt_window
-program=$build/app/effectmaten
+program=${PROGRAM:-$build/app/effectmaten}
 minimal=$build/bench/effectmaten_minimal_qt_window
 
 work=$(mktemp -d)
@@ -57,7 +60,7 @@ pids+=($!)
 exec {events}<"$work/events"
 sleep 1  # xev selects its events before the first program starts
 
-# One start: microseconds to the window being mapped, and VmRSS in KiB once it is up.
+# One start: microseconds to the window being mapped, then VmRSS and RssShmem in KiB once it is up.
 measure() {
     local start mapped line pid rss
     start=${EPOCHREALTIME/[.,]/}
@@ -72,7 +75,7 @@ measure() {
     done
     mapped=${EPOCHREALTIME/[.,]/}
     sleep "$settle"
-    rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")
+    rss=$(awk '/^VmRSS:/ { r = $2 } /^RssShmem:/ { s = $2 } END { print r, s }' "/proc/$pid/status")
     kill "$pid"
     wait "$pid" 2>/dev/null || true
     measured="$((mapped - start)) $rss"
@@ -85,28 +88,29 @@ echo "== $warmup warm-up starts of each, not counted"
 for _ in $(seq "$warmup"); do measure "$program"; measure "$minimal"; done
 
 echo "== $runs starts of each, alternating: effectmaten, then the minimal window"
-echo "   effectmaten ms  KiB   minimal ms  KiB"
+echo "   effectmaten ms    KiB  (shm)   minimal ms    KiB  (shm)"
 : >"$work/runs"
 for _ in $(seq "$runs"); do
     measure "$program"
-    read -r program_us program_kib <<<"$measured"
+    program_run=$measured
     measure "$minimal"
-    read -r minimal_us minimal_kib <<<"$measured"
-    echo "$program_us $program_kib $minimal_us $minimal_kib" | tee -a "$work/runs" |
-        awk '{ printf "   %14.1f %6d %10.1f %6d\n", $1 / 1000, $2, $3 / 1000, $4 }'
+    echo "$program_run $measured" | tee -a "$work/runs" |
+        awk '{ printf "   %14.1f %6d %6d %12.1f %6d %6d\n", $1 / 1000, $2, $3, $4 / 1000, $5, $6 }'
 done
 echo "== load average $(cut -d' ' -f1-3 /proc/loadavg) after"
 
 column() { awk -v c="$1" '{ print $c }' "$work/runs" | median; }
-awk -v pt="$(column 1)" -v pm="$(column 2)" -v mt="$(column 3)" -v mm="$(column 4)" \
-    -v runs="$runs" '
+awk -v pt="$(column 1)" -v pm="$(column 2)" -v ps="$(column 3)" \
+    -v mt="$(column 4)" -v mm="$(column 5)" -v ms="$(column 6)" -v runs="$runs" '
 function verdict(ok) { return ok ? "met" : "MISSED" }
 BEGIN {
     printf "\n== Summary (medians of %d starts each)\n", runs
     printf "start to mapped window: effectmaten %.1f ms, minimal %.1f ms\n", pt / 1000, mt / 1000
     printf "resident memory:        effectmaten %d KiB, minimal %d KiB\n", pm, mm
+    printf "  of which RssShmem:    effectmaten %d KiB, minimal %d KiB\n", ps, ms
     printf "\nGoal: start-up at most 1.15 x the minimal window: %.3f x, %s\n", pt / mt, verdict(pt / mt <= 1.15)
     printf "Goal: memory at most 1.10 x the minimal window:   %.3f x, %s\n", pm / mm, verdict(pm / mm <= 1.10)
+    printf "      (without RssShmem: %.3f x)\n", (pm - ps) / (mm - ms)
 }'
 if [ -s "$work/stderr.log" ]; then
     echo "== standard error of the programs (first lines)"
