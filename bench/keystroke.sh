@@ -2,7 +2,8 @@
 # Measures, in one run of one binary, the main window's cost per keystroke (a count field's
 # change to all ten result labels updated, offscreen, painting excluded) and CalcResults alone
 # on the same tables: medians over interleaved repetitions and the verdict on the goal
-# keystroke <= 2 x CalcResults + 10 us.
+# keystroke <= 2 x CalcResults + 10 us. The window is painted after every keystroke, outside the
+# measured time, as in use; the unpainted figure shows what painting leaves for the next key.
 #
 #   bench/keystroke.sh                       # build dir: build-winbench, 15 repetitions
 #   BUILD_DIR=/tmp/b REPETITIONS=25 bench/keystroke.sh
@@ -26,25 +27,32 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 echo "== $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg) before"
-# Repetitions of the three benchmarks interleaved in random order, so that a change in the
-# machine's load falls on all of them alike.
+# Repetitions of the benchmarks interleaved in random order, so that a change in the machine's
+# load falls on all of them alike. Each repetition types the whole session once.
 QT_QPA_PLATFORM=offscreen "$build/bench/effectmaten_keystroke_bench" \
     --benchmark_repetitions="$repetitions" --benchmark_enable_random_interleaving=true \
     --benchmark_report_aggregates_only=true \
-    --benchmark_out="$work/out.csv" --benchmark_out_format=csv 2>/dev/null |
-    grep -E '_(median|cv) '
+    --benchmark_out="$work/out.csv" --benchmark_out_format=csv >/dev/null 2>&1
 echo "== load average $(cut -d' ' -f1-3 /proc/loadavg) after"
 
-# CPU time of the median aggregate, in nanoseconds.
-median_ns() { awk -F, -v n="\"$1_median\"" '$1 == n { print $4 }' "$work/out.csv"; }
-awk -v k="$(median_ns BM_Keystroke)" -v f="$(median_ns BM_CountFieldTextOnly)" \
-    -v c="$(median_ns BM_CalcResults)" -v reps="$repetitions" '
+# The median over the repetitions of each repetition's median iteration, in nanoseconds, of the
+# benchmark whose name starts with $1.
+median_ns() {
+    awk -F, -v name="\"$1" '
+        /^name,/ { for (i = 1; i <= NF; i++) if ($i == "\"median_ns\"") column = i }
+        index($1, name) == 1 && $1 ~ /_median"$/ { print $column }' "$work/out.csv"
+}
+awk -v painted="$(median_ns BM_Keystroke/keys_between_paints:1/)" \
+    -v unpainted="$(median_ns BM_Keystroke/keys_between_paints:256/)" \
+    -v field="$(median_ns BM_CountFieldTextOnly/)" -v calc="$(median_ns BM_CalcResults/)" \
+    -v reps="$repetitions" '
 BEGIN {
-    goal = 2 * c + 10000
-    printf "\n== Summary (medians of %d repetitions, CPU time)\n", reps
-    printf "keystroke to ten labels   %9.0f ns\n", k
-    printf "  the count field alone   %9.0f ns\n", f
-    printf "CalcResults alone         %9.0f ns\n", c
+    goal = 2 * calc + 10000
+    printf "\n== Summary (medians over %d repetitions of the median iteration, wall clock)\n", reps
+    printf "keystroke to ten labels, painted between keys    %9.0f ns\n", painted
+    printf "keystroke to ten labels, unpainted               %9.0f ns\n", unpainted
+    printf "the count field alone (its own setText, painted) %9.0f ns\n", field
+    printf "CalcResults alone                                %9.0f ns\n", calc
     printf "\nGoal: keystroke <= 2 x CalcResults + 10 us = %.0f ns: %.0f ns (%.1f x the goal), %s\n",
-        goal, k, k / goal, k <= goal ? "met" : "MISSED"
+        goal, painted, painted / goal, painted <= goal ? "met" : "MISSED"
 }'

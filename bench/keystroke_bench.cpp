@@ -8,8 +8,12 @@
 #include <QLocale>
 #include <QSignalBlocker>
 #include <QWindow>
+#include <algorithm>
 #include <array>
+#include <chrono>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "bench/keystroke_sequence.h"
 #include "calc/result_texts.h"
@@ -19,10 +23,13 @@
 namespace {
 
 namespace wd = window_description;
+using Clock = std::chrono::steady_clock;
 
-// Pending events, painting among them, are handled outside the measured time after this many
-// keystrokes, so that the window's dirty regions and posted events do not pile up.
-constexpr std::int64_t kKeystrokesBetweenPaints = 256;
+// Painted: pending events, painting among them, are handled after every keystroke, outside the
+// measured time, as the event loop does between two keys. Unpainted: only after this many
+// keystrokes, so that what painting leaves behind (laid-out texts) is mostly not there.
+constexpr std::int64_t kPainted = 1;
+constexpr std::int64_t kUnpainted = 256;
 
 const KeystrokeSequence& sequence() {
     static const KeystrokeSequence kSequence = keystrokesOverMix(1024);
@@ -52,9 +59,9 @@ class ShownWindow {
     }
 
     QLineEdit* edit(std::size_t field) const { return edits_[field]; }
-    const TForm1& form() const { return *form_; }
 
-    // Empty when the window shows what CalcResults gives for `table`, else what differs.
+    // Empty when the window shows what CalcResults gives for `table`, each result label as wide
+    // as its text, else what differs.
     std::string mismatch(const KruisTabel& table) const {
         if (!(form_->kruisTabel() == table)) return "the window holds another table";
         const ResultTexts expected = CalcResults(table);
@@ -94,51 +101,80 @@ const std::vector<QString>& keystrokeTexts() {
     return kTexts;
 }
 
-// Replays the sequence through `type`, painting now and then outside the measured time; returns
-// the last keystroke typed.
+double medianOf(std::vector<double> samples) {
+    if (samples.empty()) return 0;
+    const auto middle = samples.begin() + static_cast<std::ptrdiff_t>(samples.size() / 2);
+    std::nth_element(samples.begin(), middle, samples.end());
+    return *middle;
+}
+
+// Times `work` alone in every iteration with the steady clock, so that `between` stays outside,
+// and reports the median iteration as the counter "median_ns". On a shared machine a preempted
+// iteration moves the mean (the Time column), hardly the median.
+template <typename Work, typename Between>
+void timeEachIteration(benchmark::State& state, Work work, Between between) {
+    std::vector<double> nanoseconds;
+    nanoseconds.reserve(static_cast<std::size_t>(state.max_iterations));
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        work();
+        const Clock::time_point end = Clock::now();
+        const std::chrono::duration<double> elapsed = end - start;
+        state.SetIterationTime(elapsed.count());
+        nanoseconds.push_back(elapsed.count() * 1e9);
+        between();
+    }
+    state.counters["median_ns"] = medianOf(std::move(nanoseconds));
+    state.SetItemsProcessed(state.iterations());
+}
+
+// Replays the sequence through `type`, one keystroke per iteration, handling pending events after
+// every `keysBetweenPaints` keystrokes; returns the last keystroke typed.
 template <typename Type>
-const Keystroke& replayKeystrokes(benchmark::State& state, ShownWindow& window, Type type) {
+const Keystroke& replayKeystrokes(benchmark::State& state, ShownWindow& window, Type type,
+                                  std::int64_t keysBetweenPaints) {
     const auto& keys = sequence().keys;
     const auto& texts = keystrokeTexts();
     std::size_t i = 0;
     std::size_t last = keys.size() - 1;
     std::int64_t sincePaint = 0;
-    for (auto _ : state) {
-        type(window.edit(keys[i].field), texts[i]);
-        last = i;
-        i = (i + 1) % keys.size();
-        if (++sincePaint == kKeystrokesBetweenPaints) {
-            state.PauseTiming();
-            processPendingEvents();
-            sincePaint = 0;
-            state.ResumeTiming();
-        }
-    }
-    state.SetItemsProcessed(state.iterations());
+    timeEachIteration(
+        state, [&] { type(window.edit(keys[i].field), texts[i]); },
+        [&] {
+            last = i;
+            i = (i + 1) % keys.size();
+            if (++sincePaint == keysBetweenPaints) {
+                processPendingEvents();
+                sincePaint = 0;
+            }
+        });
     return keys[last];
 }
 
 // The whole keystroke: the field's setText raises its change, the change handler converts the
 // four counts and writes the totals, and Calc writes the ten labels, sizing each to its text.
+// Argument: keystrokes between two rounds of painting.
 void BM_Keystroke(benchmark::State& state) {
     ShownWindow window;
     const Keystroke& last = replayKeystrokes(
-        state, window, [](QLineEdit* edit, const QString& text) { edit->setText(text); });
+        state, window, [](QLineEdit* edit, const QString& text) { edit->setText(text); },
+        state.range(0));
     // A window that ends on other results was measured doing something else.
     if (const std::string error = window.mismatch(last.table); !error.empty())
         state.SkipWithError(error.c_str());
 }
-BENCHMARK(BM_Keystroke);
 
 // The count field's own share: the same setText with the change handler disconnected.
 void BM_CountFieldTextOnly(benchmark::State& state) {
     ShownWindow window;
-    replayKeystrokes(state, window, [](QLineEdit* edit, const QString& text) {
-        const QSignalBlocker quiet(edit);
-        edit->setText(text);
-    });
+    replayKeystrokes(
+        state, window,
+        [](QLineEdit* edit, const QString& text) {
+            const QSignalBlocker quiet(edit);
+            edit->setText(text);
+        },
+        kPainted);
 }
-BENCHMARK(BM_CountFieldTextOnly);
 
 // CalcResults alone on the tables of the same keystrokes, reusing the ten strings as Calc does.
 void BM_CalcResults(benchmark::State& state) {
@@ -146,14 +182,26 @@ void BM_CalcResults(benchmark::State& state) {
     const DecimalSeparator separator;
     ResultTexts texts;
     std::size_t i = 0;
-    for (auto _ : state) {
-        CalcResultsInto(texts, keys[i].table, separator);
-        benchmark::DoNotOptimize(texts);
-        i = (i + 1) % keys.size();
-    }
-    state.SetItemsProcessed(state.iterations());
+    timeEachIteration(
+        state,
+        [&] {
+            CalcResultsInto(texts, keys[i].table, separator);
+            benchmark::DoNotOptimize(texts);
+        },
+        [&] { i = (i + 1) % keys.size(); });
 }
-BENCHMARK(BM_CalcResults);
+
+// One pass over the typing session per repetition; the calculation alone, being quick, goes
+// through the tables eight times.
+const auto kKeystrokes = static_cast<benchmark::IterationCount>(sequence().keys.size());
+BENCHMARK(BM_Keystroke)
+    ->ArgName("keys_between_paints")
+    ->Arg(kPainted)
+    ->Arg(kUnpainted)
+    ->UseManualTime()
+    ->Iterations(kKeystrokes);
+BENCHMARK(BM_CountFieldTextOnly)->UseManualTime()->Iterations(kKeystrokes);
+BENCHMARK(BM_CalcResults)->UseManualTime()->Iterations(8 * kKeystrokes);
 
 }  // namespace
 
