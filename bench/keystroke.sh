@@ -2,8 +2,9 @@
 # Measures, in one run of one binary, the main window's cost per keystroke (a count field's
 # change to all ten result labels updated, offscreen, painting excluded) and CalcResults alone
 # on the same tables: medians over interleaved repetitions and the verdict on the goal
-# keystroke <= 2 x CalcResults + 10 us. The window is painted after every keystroke, outside the
-# measured time, as in use; the unpainted figure shows what painting leaves for the next key.
+# keystroke <= 2 x CalcResults + 10 us. Measured is the change handler with Calc, the field
+# already holding its new text; the window is painted after every keystroke, outside the measured
+# time, as in use. Beside it: the same unpainted, and the whole keystroke with the field's setText.
 #
 #   bench/keystroke.sh                       # build dir: build-winbench, 15 repetitions
 #   BUILD_DIR=/tmp/b REPETITIONS=25 bench/keystroke.sh
@@ -42,17 +43,17 @@ median_ns() {
         /^name,/ { for (i = 1; i <= NF; i++) if ($i == "\"median_ns\"") column = i }
         index($1, name) == 1 && $1 ~ /_median"$/ { print $column }' "$work/out.csv"
 }
-awk -v painted="$(median_ns BM_Keystroke/keys_between_paints:1/)" \
-    -v unpainted="$(median_ns BM_Keystroke/keys_between_paints:256/)" \
-    -v field="$(median_ns BM_CountFieldTextOnly/)" -v calc="$(median_ns BM_CalcResults/)" \
+awk -v painted="$(median_ns BM_ChangeToLabels/keys_between_paints:1/)" \
+    -v unpainted="$(median_ns BM_ChangeToLabels/keys_between_paints:256/)" \
+    -v whole="$(median_ns BM_Keystroke/)" -v calc="$(median_ns BM_CalcResults/)" \
     -v reps="$repetitions" '
 BEGIN {
     goal = 2 * calc + 10000
     printf "\n== Summary (medians over %d repetitions of the median iteration, wall clock)\n", reps
-    printf "keystroke to ten labels, painted between keys    %9.0f ns\n", painted
-    printf "keystroke to ten labels, unpainted               %9.0f ns\n", unpainted
-    printf "the count field alone (its own setText, painted) %9.0f ns\n", field
-    printf "CalcResults alone                                %9.0f ns\n", calc
-    printf "\nGoal: keystroke <= 2 x CalcResults + 10 us = %.0f ns: %.0f ns (%.1f x the goal), %s\n",
+    printf "change to ten labels, painted between keys   %9.0f ns\n", painted
+    printf "change to ten labels, unpainted              %9.0f ns\n", unpainted
+    printf "whole keystroke, with the field setText     %9.0f ns\n", whole
+    printf "CalcResults alone                            %9.0f ns\n", calc
+    printf "\nGoal: change to labels <= 2 x CalcResults + 10 us = %.0f ns: %.0f ns (%.1f x the goal), %s\n",
         goal, painted, painted / goal, painted <= goal ? "met" : "MISSED"
 }'

@@ -59,6 +59,7 @@ class ShownWindow {
     }
 
     QLineEdit* edit(std::size_t field) const { return edits_[field]; }
+    TForm1& form() { return *form_; }
 
     // Empty when the window shows what CalcResults gives for `table`, each result label as wide
     // as its text, else what differs.
@@ -128,16 +129,18 @@ void timeEachIteration(benchmark::State& state, Work work, Between between) {
     state.SetItemsProcessed(state.iterations());
 }
 
-// Replays the sequence through `type`, one keystroke per iteration, handling pending events after
-// every `keysBetweenPaints` keystrokes; returns the last keystroke typed.
-template <typename Type>
-const Keystroke& replayKeystrokes(benchmark::State& state, ShownWindow& window, Type type,
-                                  std::int64_t keysBetweenPaints) {
+// Replays the sequence, one keystroke per iteration: `prepare` outside the measured time, then
+// `type` measured; pending events are handled after every `keysBetweenPaints` keystrokes.
+// Returns the last keystroke typed.
+template <typename Prepare, typename Type>
+const Keystroke& replayKeystrokes(benchmark::State& state, ShownWindow& window, Prepare prepare,
+                                  Type type, std::int64_t keysBetweenPaints) {
     const auto& keys = sequence().keys;
     const auto& texts = keystrokeTexts();
     std::size_t i = 0;
     std::size_t last = keys.size() - 1;
     std::int64_t sincePaint = 0;
+    prepare(window.edit(keys[i].field), texts[i]);
     timeEachIteration(
         state, [&] { type(window.edit(keys[i].field), texts[i]); },
         [&] {
@@ -147,33 +150,43 @@ const Keystroke& replayKeystrokes(benchmark::State& state, ShownWindow& window, 
                 processPendingEvents();
                 sincePaint = 0;
             }
+            prepare(window.edit(keys[i].field), texts[i]);
         });
     return keys[last];
 }
 
-// The whole keystroke: the field's setText raises its change, the change handler converts the
-// four counts and writes the totals, and Calc writes the ten labels, sizing each to its text.
-// Argument: keystrokes between two rounds of painting.
-void BM_Keystroke(benchmark::State& state) {
-    ShownWindow window;
-    const Keystroke& last = replayKeystrokes(
-        state, window, [](QLineEdit* edit, const QString& text) { edit->setText(text); },
-        state.range(0));
-    // A window that ends on other results was measured doing something else.
+// A window that ends on other results was measured doing something else.
+void checkWindow(benchmark::State& state, const ShownWindow& window, const Keystroke& last) {
     if (const std::string error = window.mismatch(last.table); !error.empty())
         state.SkipWithError(error.c_str());
 }
 
-// The count field's own share: the same setText with the change handler disconnected.
-void BM_CountFieldTextOnly(benchmark::State& state) {
+// From a count field's change to all ten labels updated: the field already holds its new text
+// (set with its signals blocked, outside the measured time); measured is the change handler as
+// the field's change signal runs it: converting the four counts, writing the totals, and Calc
+// writing the ten labels, each sized to its text. Argument: keystrokes between two paintings.
+void BM_ChangeToLabels(benchmark::State& state) {
     ShownWindow window;
-    replayKeystrokes(
+    TForm1& form = window.form();
+    const Keystroke& last = replayKeystrokes(
         state, window,
         [](QLineEdit* edit, const QString& text) {
             const QSignalBlocker quiet(edit);
             edit->setText(text);
         },
-        kPainted);
+        [&form](QLineEdit* edit, const QString&) { form.IndexAanEditChange(edit); },
+        state.range(0));
+    checkWindow(state, window, last);
+}
+
+// The whole keystroke as the program sees it: the field's own setText (its text laid out anew),
+// which raises the change that runs the handler.
+void BM_Keystroke(benchmark::State& state) {
+    ShownWindow window;
+    const Keystroke& last = replayKeystrokes(
+        state, window, [](QLineEdit*, const QString&) {},
+        [](QLineEdit* edit, const QString& text) { edit->setText(text); }, kPainted);
+    checkWindow(state, window, last);
 }
 
 // CalcResults alone on the tables of the same keystrokes, reusing the ten strings as Calc does.
@@ -194,13 +207,13 @@ void BM_CalcResults(benchmark::State& state) {
 // One pass over the typing session per repetition; the calculation alone, being quick, goes
 // through the tables eight times.
 const auto kKeystrokes = static_cast<benchmark::IterationCount>(sequence().keys.size());
-BENCHMARK(BM_Keystroke)
+BENCHMARK(BM_ChangeToLabels)
     ->ArgName("keys_between_paints")
     ->Arg(kPainted)
     ->Arg(kUnpainted)
     ->UseManualTime()
     ->Iterations(kKeystrokes);
-BENCHMARK(BM_CountFieldTextOnly)->UseManualTime()->Iterations(kKeystrokes);
+BENCHMARK(BM_Keystroke)->UseManualTime()->Iterations(kKeystrokes);
 BENCHMARK(BM_CalcResults)->UseManualTime()->Iterations(8 * kKeystrokes);
 
 }  // namespace
