@@ -29,9 +29,6 @@ trap 'rm -rf "$work"' EXIT
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 maximum() { sort -g | tail -n 1; }
 
-median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-maximum() { sort -g | tail -n 1; }
-
 echo "== Generating $tables and $small_tables tables"
 "$build/bench/effectmaten_bench_input" "$tables" >"$work/large.txt"
 "$build/bench/effectmaten_bench_input" "$small_tables" >"$work/small.txt"
