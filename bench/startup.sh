@@ -23,7 +23,7 @@ settle=${SETTLE:-0.5}
 
 # Debian packages this script needs, installed when missing (xev comes with x11-utils).
 source "$root/scripts/lib/packages.sh"
-ensure_packages "${BUILD_PACKAGES[@]}" xvfb x11-utils coreutils procps
+ensure_packages "${BUILD_PACKAGES[@]}" xvfb x11-utils coreutils
 
 if [ ! -f "$build/CMakeCache.txt" ]; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
