@@ -37,6 +37,13 @@ void ResultLabel::showText(const QString& text) {
     if (this->text() == text) return;
     // The selectable text tells assistive tools itself that it changed.
     setText(text);
+    // adjustSize() would lay the text out (in a text document, as the label is selectable) only
+    // to learn its size; the result texts' width follows from their characters' advances.
+    if (!textWidth_ || textWidth_->font() != font()) textWidth_ = &TextWidth::forFont(font());
+    if (const int w = text.isEmpty() ? -1 : textWidth_->of(text); w >= 0) {
+        setGeometry(rightEdge_ - w, y(), w, textWidth_->lineHeight());
+        return;
+    }
     adjustSize();
     move(rightEdge_ - width(), y());
 }

@@ -3,6 +3,8 @@
 
 #include <QLabel>
 
+#include "ui/text_width.h"
+
 // Shows one result in the window font. Its width follows its text and its right edge stays
 // where it was placed. The text can be selected with the mouse and copied with Ctrl+C or the
 // context menu, whose "Copy" takes the whole result when nothing is selected; a click gives it
@@ -29,4 +31,5 @@ class ResultLabel : public QLabel {
 
   private:
     int rightEdge_ = 0;
+    const TextWidth* textWidth_ = nullptr;  // of the label's font
 };

@@ -1,0 +1,30 @@
+// The width of a one-line result text in a font, without laying the text out.
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <array>
+
+// Qt lays out and shapes a text to size a label; for the result texts (digits, separators, sign,
+// "%", "?" and spaces) the sum of the characters' advances gives the same width when the font
+// pairs none of them by kerning, which the constructor checks on every pair.
+class TextWidth {
+  public:
+    explicit TextWidth(const QFont& font);
+
+    // One shared instance per font, as the check costs a few hundred layouts.
+    static const TextWidth& forFont(const QFont& font);
+
+    // The width that QFontMetrics::boundingRect gives for `text`, or -1 when the text holds a
+    // character outside the checked set or the font kerns a pair of them.
+    int of(const QString& text) const;
+    const QFont& font() const { return font_; }
+    // The height of one line of text, as QFontMetrics::boundingRect gives it.
+    int lineHeight() const { return lineHeight_; }
+
+  private:
+    QFont font_;
+    bool exact_ = false;
+    int lineHeight_ = 0;
+    std::array<qreal, 128> advances_{};  // of the checked characters; 0 for the others
+};
