@@ -8,14 +8,8 @@ for tool in Xvfb xdotool xprop xwininfo xclip openbox import; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 
-work=$(mktemp -d)
-pids=()
-cleanup() {  # in reverse order of starting, the X server last
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; done
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+here=${BASH_SOURCE[0]%/*}
+source "$here/private_x_server.sh"
 failures=0
 check() {  # check "what" actual expected
     if [ "$2" == "$3" ]; then
@@ -26,14 +20,7 @@ check() {  # check "what" actual expected
     fi
 }
 
-# Xvfb picks a free display itself and writes its number to fd 3.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-export LC_ALL=C
+start_x_server
 openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
 sleep 1
