@@ -19,11 +19,11 @@
 #include "calc/count_conversion.h"
 #include "dialogs/application_title.h"
 #include "dialogs/dutch_message_dialog.h"
-#include "ui/control_captions.h"
+#include "window_model/control_captions.h"
 #include "ui/default_error_display.h"
 #include "ui/main_window_accessibility.h"
 #include "ui/result_label.h"
-#include "ui/window_description.h"
+#include "window_model/window_description.h"
 #include "ui/window_font.h"
 
 namespace wd = window_description;

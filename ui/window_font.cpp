@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <cmath>
 
-#include "ui/window_description.h"
+#include "window_model/window_description.h"
 
 bool fontFamilyAvailable(const QFont& font) {
     // A missing family is substituted silently, so compare what was resolved.
