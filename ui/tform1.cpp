@@ -10,7 +10,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
-#include <cmath>
 #include <map>
 #include <string>
 #include <string_view>
@@ -23,6 +22,7 @@
 #include "ui/window_font.h"
 #include "window_model/control_captions.h"
 #include "window_model/window_description.h"
+#include "window_model/window_scale.h"
 
 namespace wd = window_description;
 
@@ -36,12 +36,11 @@ QString toQString(std::string_view text) {
 double screenScale() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) return 1.0;
-    const double dpi = screen->logicalDotsPerInchY();
-    return dpi > 0 ? dpi / wd::kDesignDpi : 1.0;
+    return window_scale::scaleForDpi(screen->logicalDotsPerInchY());
 }
 
 // A design size in pixels at 96 pixels per inch, on this screen.
-int scaledBy(double scale, int pixels) { return static_cast<int>(std::lround(pixels * scale)); }
+int scaledBy(double scale, int pixels) { return window_scale::scaledPixels(pixels, scale); }
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "window_model/control_captions.h"
+#include "window_model/window_scale.h"
 
 namespace {
 
@@ -56,5 +57,32 @@ TEST(WindowDescription, ContentReachesTheFurthestControl) {
     EXPECT_EQ(wd::kContentWidth, 657);
     EXPECT_EQ(wd::kContentHeight, 277);
 }
+
+// A screen's density: the scale, a design size on it, and the font's pixel height.
+struct ScaleCase {
+    double dpi;
+    double scale;
+    int clientWidth;  // the client area's 688 design pixels
+    int fontPixels;   // the font's 11 design pixels
+};
+
+class WindowScale : public testing::TestWithParam<ScaleCase> {};
+
+TEST_P(WindowScale, ScalesTheDesignWithTheScreen) {
+    const ScaleCase& c = GetParam();
+    const double scale = window_scale::scaleForDpi(c.dpi);
+    EXPECT_DOUBLE_EQ(scale, c.scale);
+    EXPECT_EQ(window_scale::scaledPixels(wd::kClientWidth, scale), c.clientWidth);
+    EXPECT_EQ(window_scale::fontPixelHeight(scale), c.fontPixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowDescription, WindowScale,
+                         testing::Values(ScaleCase{96, 1.0, 688, 11}, ScaleCase{120, 1.25, 860, 14},
+                                         ScaleCase{144, 1.5, 1032, 17},  // 16.5 rounds up
+                                         ScaleCase{72, 0.75, 516, 8},    // 8.25 rounds down
+                                         ScaleCase{192, 2.0, 1376, 22},
+                                         ScaleCase{0, 1.0, 688, 11},  // density unknown
+                                         ScaleCase{-96, 1.0, 688, 11},
+                                         ScaleCase{4, 4.0 / 96, 29, 1}));  // never below 1
 
 }  // namespace
