@@ -94,6 +94,11 @@ void CountEntryTest::keyFilterRule_data() {
     QTest::newRow("keypad 5") << int(Qt::Key_5) << int(Qt::KeypadModifier) << "5" << false;
     QTest::newRow("shifted 5 (AZERTY)") << int(Qt::Key_5) << shift << "5" << false;
     QTest::newRow("Backspace") << int(Qt::Key_Backspace) << none << "\b" << false;
+    QTest::newRow("Ctrl+H") << int(Qt::Key_H) << ctrl << "\b" << false;
+    QTest::newRow("Ctrl+H as QTest sends it") << int(Qt::Key_H) << ctrl << "h" << false;
+    QTest::newRow("Ctrl+Shift+H") << int(Qt::Key_H) << (ctrl | shift) << "\b" << false;
+    QTest::newRow("Ctrl+Alt+H") << int(Qt::Key_H) << (ctrl | alt) << "\b" << true;
+    QTest::newRow("Ctrl+G") << int(Qt::Key_G) << ctrl << "\a" << true;
     QTest::newRow("a") << int(Qt::Key_A) << none << "a" << true;
     QTest::newRow("E") << int(Qt::Key_E) << shift << "E" << true;
     QTest::newRow("minus") << int(Qt::Key_Minus) << none << "-" << true;
@@ -179,10 +184,13 @@ void CountEntryTest::keysThatEdit_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<QString>("text");
-    const int none = Qt::NoModifier, shift = Qt::ShiftModifier;
+    const int none = Qt::NoModifier, shift = Qt::ShiftModifier, ctrl = Qt::ControlModifier;
     QTest::newRow("digit after 0") << "0" << 1 << int(Qt::Key_5) << none << "05";
     QTest::newRow("digit over selection") << "0" << -1 << int(Qt::Key_7) << none << "7";
     QTest::newRow("Backspace") << "12" << 2 << int(Qt::Key_Backspace) << none << "1";
+    QTest::newRow("Ctrl+H erases like Backspace") << "123" << 2 << int(Qt::Key_H) << ctrl << "13";
+    QTest::newRow("Ctrl+H over a selection, 0 is put back")
+        << "45" << -1 << int(Qt::Key_H) << ctrl << "0";
     QTest::newRow("Delete") << "12" << 0 << int(Qt::Key_Delete) << none << "2";
     QTest::newRow("Shift+Insert pastes") << "12" << 2 << int(Qt::Key_Insert) << shift << "1234";
     QTest::newRow("Shift+Delete cuts, 0 is put back")
