@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPalette>
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -57,6 +58,17 @@ std::optional<std::int32_t> countValue(const QLineEdit* edit) {
 bool isCtrlH(const QKeyEvent& key) {
     return key.key() == Qt::Key_H && (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier |
                                                          Qt::MetaModifier)) == Qt::ControlModifier;
+}
+
+// A field shows its selection only while it has the focus. Qt keeps the selection when the
+// window loses the focus and draws it in the inactive colours; here those are the field's own.
+void hideSelectionWithoutFocus(QLineEdit* edit) {
+    QPalette palette = edit->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Inactive, QPalette::Disabled}) {
+        palette.setBrush(group, QPalette::Highlight, palette.brush(group, QPalette::Base));
+        palette.setBrush(group, QPalette::HighlightedText, palette.brush(group, QPalette::Text));
+    }
+    edit->setPalette(palette);
 }
 
 }  // namespace
@@ -142,6 +154,7 @@ void TForm1::buildControls(double scale) {
                 connect(edit, &QLineEdit::textChanged, this,
                         [this, edit] { IndexAanEditChange(edit); });
             }
+            hideSelectionWithoutFocus(edit);
             // Totals can be clicked into, but Tab passes them by.
             edit->setFocusPolicy(c.tabOrder == wd::kNoTabStop ? Qt::ClickFocus : Qt::StrongFocus);
             widget = edit;

@@ -46,6 +46,8 @@ class CountEntryTest : public QObject {
     void changeHandler();
     void failingFieldKeepsResultsUnknownUntilMended();
     void typedTotalIsReplacedByTheNextRun();
+    void selectionIsHiddenWhileTheWindowIsInactive_data();
+    void selectionIsHiddenWhileTheWindowIsInactive();
 
   private:
     std::unique_ptr<TForm1> form_;
@@ -416,6 +418,47 @@ void CountEntryTest::typedTotalIsReplacedByTheNextRun() {
     form_->RefAfEdit->end(false);
     QTest::keyClick(form_->RefAfEdit, Qt::Key_0);
     QCOMPARE(totalTexts(*form_), (QStringList{"5", "54"}));
+}
+
+void CountEntryTest::selectionIsHiddenWhileTheWindowIsInactive_data() {
+    QTest::addColumn<QString>("field");
+    QTest::newRow("count") << "IndexAanEdit";
+    QTest::newRow("total") << "RefTotaalEdit";
+}
+
+// The selection is kept while another window is active, but not drawn; it shows again when the
+// window comes back.
+void CountEntryTest::selectionIsHiddenWhileTheWindowIsInactive() {
+    QFETCH(QString, field);
+    QLineEdit* edit = editNamed(*form_, field);
+    edit->setText("12345");
+    QTest::mouseClick(edit, Qt::LeftButton);
+    edit->selectAll();
+    auto drawn = [edit] { return edit->grab().toImage(); };
+    const QImage selectedActive = drawn();
+
+    QWidget other;
+    other.setWindowTitle("other");
+    other.resize(200, 100);
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(!form_->isActiveWindow());
+    QCOMPARE(edit->selectedText(), QString("12345"));
+    const QImage selectedInactive = drawn();
+    edit->deselect();
+    const QImage plainInactive = drawn();
+    edit->selectAll();
+
+    QCOMPARE(selectedInactive, plainInactive);
+
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QCOMPARE(QApplication::focusWidget(), edit);
+    QCOMPARE(edit->selectedText(), QString("12345"));
+    const QImage selectedAgain = drawn();
+    QVERIFY(selectedAgain != plainInactive);
+    QVERIFY(selectedActive != plainInactive);
 }
 
 QTEST_MAIN(CountEntryTest)
