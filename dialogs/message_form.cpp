@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QIconEngine>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -66,12 +67,25 @@ ml::Rect primaryScreenGeometry() {
 QRect toQRect(const ml::Rect& r) { return QRect(r.x, r.y, r.width, r.height); }
 ml::Rect fromQRect(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
 
+// An icon without a picture at any size. A window without an icon of its own would show the
+// application's; with this one the window system is given none.
+class NoPictureIconEngine : public QIconEngine {
+  public:
+    void paint(QPainter*, const QRect&, QIcon::Mode, QIcon::State) override {}
+    QPixmap pixmap(const QSize&, QIcon::Mode, QIcon::State) override { return {}; }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {}; }
+    QIconEngine* clone() const override { return new NoPictureIconEngine; }
+    bool isNull() override { return false; }
+};
+
 }  // namespace
 
 MessageForm::MessageForm(const QString& message, std::uint8_t dialogType, ButtonSet buttons)
     : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setWindowTitle(builtTitle(dialogType));
+    // A dialog-style window: no icon in its title bar.
+    setWindowIcon(QIcon(new NoPictureIconEngine));
     setFont(QApplication::font("QMessageBoxLabel"));
 
     QStyle::StandardPixmap standardIcon;

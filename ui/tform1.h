@@ -24,8 +24,9 @@ class TForm1 : public QWidget {
     ~TForm1() override;
 
     // Key filter of the count fields: true when the key must be discarded before the field sees
-    // it. Keys that type nothing (arrows, Home, End, Delete, Tab, Shift+Insert) pass; a typed
-    // character passes by the count entry's key rule, and only without Ctrl, Alt or Meta.
+    // it. Keys that type nothing (arrows, Home, End, Delete, Tab, Shift+Insert) pass, and so does
+    // Ctrl+H, Backspace's code 8 typed another way; a typed character passes by the count entry's
+    // key rule, and only without Ctrl, Alt or Meta.
     bool IndexAanEditKeyPress(QLineEdit* Sender, const QKeyEvent& Key) const;
 
     // Change handler of the count fields: converts all four texts, stores the counts and shows

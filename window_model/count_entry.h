@@ -25,10 +25,13 @@ constexpr std::string_view nameOf(CountField field) {
     return window_description::kCountEditNames[static_cast<std::size_t>(field)];
 }
 
-// The key rule: a typed character reaches a count field only when it is a digit or Backspace
-// (code 8). Keys that type nothing (arrows, Home, Delete, Tab) are the front end's to let by.
+// Backspace's character code, which Ctrl+H types as well.
+inline constexpr char32_t kBackspaceCode = 8;
+
+// The key rule: a typed character reaches a count field only when it is a digit or Backspace.
+// Keys that type nothing (arrows, Home, Delete, Tab) are the front end's to let by.
 constexpr bool typedCharacterPasses(char32_t code) {
-    return code == 8 || (code >= U'0' && code <= U'9');
+    return code == kBackspaceCode || (code >= U'0' && code <= U'9');
 }
 
 // The controls Tab visits, in order; from the last it wraps to the first.
