@@ -11,6 +11,7 @@
 #include <exception>
 
 #include "dialogs/application_title.h"
+#include "dialogs/dialog_owner.h"
 #include "ui/default_error_display.h"
 #include "ui/tform1.h"
 
@@ -43,6 +44,7 @@ void showLastResortBox(const std::exception_ptr& error) {
                     defaultErrorText(escapedExceptionMessage(error)), QMessageBox::Ok);
     box.setObjectName(QStringLiteral("LastResortBox"));
     box.setTextFormat(Qt::PlainText);
+    attachToActiveWindow(box);
     box.exec();
 }
 

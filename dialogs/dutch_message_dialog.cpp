@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "dialogs/caption_translation.h"
+#include "dialogs/dialog_owner.h"
 #include "dialogs/message_form.h"
 #include "dialogs/screen_density.h"
 
@@ -64,5 +65,6 @@ QDialog* BuildDutchMessageDialog(const QString& message, const QString& title,
     dialog->placeAt(x, y);
     dialog->scaleBy(screenPixelsPerInch(), kDesignPixelsPerInch);
     translateButtonCaptions(*dialog);
+    attachToActiveWindow(*dialog);
     return dialog.release();
 }

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "dialogs/application_title.h"
+#include "dialogs/dialog_owner.h"
 
 QString defaultErrorText(const QString& message) {
     if (!message.isEmpty() && message.back().unicode() > u'.') return message + u'.';
@@ -28,6 +29,7 @@ void ShowDefaultErrorDisplay(const QString& message) {
                     QMessageBox::Ok);
     box.setObjectName(QStringLiteral("DefaultErrorDisplay"));
     box.setTextFormat(Qt::PlainText);
+    attachToActiveWindow(box);
     box.exec();
 }
 
