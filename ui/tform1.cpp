@@ -1,6 +1,8 @@
 // The main window: built from its description; count entry, totals and results.
 #include "ui/tform1.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -297,4 +299,14 @@ void TForm1::changeEvent(QEvent* event) {
         Calc();
     }
     QWidget::changeEvent(event);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    // Qt itself blocks the window system's close request while a modal dialog is up, except
+    // where a compositor's request closes the window directly (Wayland).
+    if (QApplication::activeModalWidget() != nullptr) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }

@@ -8,6 +8,7 @@
 #include "calc/kruistabel.h"
 #include "calc/result_texts.h"
 
+class QCloseEvent;
 class QKeyEvent;
 class QLineEdit;
 class QScrollArea;
@@ -48,6 +49,8 @@ class TForm1 : public QWidget {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // Refused while a modal dialog is up: the window takes no input then, closing included.
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void buildControls(double scale);
