@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -150,7 +151,8 @@ void TForm1::buildControls(double scale) {
             edit->setGeometry(scaled(c.edge), scaled(c.top), scaled(c.width), scaled(c.height));
             if (c.role == wd::EditRole::Count) {
                 edit->setMaxLength(wd::kCountMaxLength);
-                // Typed text must pass the key filter, so no input method may bypass it.
+                // Typed text must pass the key filter: no input method gets a way of its own in,
+                // and what one commits all the same is typed through the filter.
                 edit->setAttribute(Qt::WA_InputMethodEnabled, false);
                 edit->installEventFilter(this);
                 connect(edit, &QLineEdit::textChanged, this,
@@ -212,7 +214,27 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
             return false;
         }
     }
+    if (event->type() == QEvent::InputMethod) {
+        for (QLineEdit* edit : countEdits_) {
+            if (watched != edit) continue;
+            typeThroughKeyFilter(edit, static_cast<QInputMethodEvent*>(event)->commitString());
+            return true;
+        }
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::typeThroughKeyFilter(QLineEdit* edit, const QString& text) {
+    // An input method or on-screen keyboard types too: its committed text arrives as key
+    // presses, one character at a time, each judged by the key filter. Text it has not yet
+    // committed (pre-edit) is never shown in the field.
+    for (const QChar c : text) {
+        const Qt::Key key = c.isDigit() && c.unicode() < 0x80
+                                ? Qt::Key(Qt::Key_0 + (c.unicode() - u'0'))
+                                : (c == u'\b' ? Qt::Key_Backspace : Qt::Key_unknown);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(edit, &press);
+    }
 }
 
 bool TForm1::IndexAanEditKeyPress(QLineEdit* /*Sender*/, const QKeyEvent& Key) const {

@@ -54,6 +54,7 @@ class TForm1 : public QWidget {
 
   private:
     void buildControls(double scale);
+    void typeThroughKeyFilter(QLineEdit* edit, const QString& text);
     void setResultText(std::size_t index, const QString& text);
     void readDecimalSeparator();
 
