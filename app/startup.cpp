@@ -17,7 +17,9 @@
 
 TForm1* Form1 = nullptr;
 
-TForm1* buildMainWindow() { return new TForm1; }
+TForm1* buildMainWindow(const std::function<void(TForm1&)>& onCreate) {
+    return new TForm1(&Form1, onCreate);
+}
 
 void installDutchQtTranslations(QCoreApplication& app) {
     auto* translator = new QTranslator(&app);

@@ -74,9 +74,16 @@ void hideSelectionWithoutFocus(QLineEdit* edit) {
     edit->setPalette(palette);
 }
 
+// Announces the window before any of it is built; the main window has no parent.
+QWidget* announced(TForm1** reference, TForm1* window) {
+    if (reference != nullptr) *reference = window;
+    return nullptr;
+}
+
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+TForm1::TForm1(TForm1** reference, const CreationHandler& onCreate)
+    : QWidget(announced(reference, this)) {
     installMainWindowAccessibility();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(toQString(wd::kCaption));
@@ -114,7 +121,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 
     // The creation handler runs inside a guard of its own: the window is built all the same.
     try {
-        FormCreate();
+        if (onCreate)
+            onCreate(*this);
+        else
+            FormCreate();
     } catch (...) {
         ShowDefaultErrorDisplay(std::current_exception());
     }

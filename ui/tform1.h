@@ -3,6 +3,7 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 
 #include "calc/decimal_separator.h"
 #include "calc/kruistabel.h"
@@ -18,8 +19,14 @@ class TForm1 : public QWidget {
     Q_OBJECT
 
   public:
-    // Builds the window hidden from its description, then runs FormCreate.
-    explicit TForm1(QWidget* parent = nullptr);
+    // What the window's creation event runs: FormCreate, unless another handler is given.
+    using CreationHandler = std::function<void(TForm1&)>;
+
+    // Builds the window hidden from its description, then runs its creation handler inside a
+    // guard: an exception escaping it goes to the default error display and the window is built
+    // all the same. `reference`, when given, is set to the window before any of it is built, so
+    // that it already holds the window while the creation handler runs.
+    explicit TForm1(TForm1** reference = nullptr, const CreationHandler& onCreate = {});
 
     // Key filter of the count fields: true when the key must be discarded before the field sees
     // it. Digits and Backspace (also typed as Ctrl+H) pass, as do keys that type nothing
