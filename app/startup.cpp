@@ -13,12 +13,15 @@
 #include <string_view>
 
 #include "dialogs/application_title.h"
+#include "dialogs/dialog_owner.h"
 #include "ui/tform1.h"
 #include "window_model/error_display.h"
 
 TForm1* Form1 = nullptr;
 
-TForm1* buildMainWindow() { return new TForm1; }
+TForm1* buildMainWindow(const std::function<void(TForm1&)>& onCreate) {
+    return new TForm1(&Form1, onCreate);
+}
 
 void installDutchQtTranslations(QCoreApplication& app) {
     auto* translator = new QTranslator(&app);
@@ -49,6 +52,7 @@ void showLastResortBox(const std::exception_ptr& error) {
                     QString::fromStdString(text), QMessageBox::Ok);
     box.setObjectName(QStringLiteral("LastResortBox"));
     box.setTextFormat(Qt::PlainText);
+    attachToActiveWindow(box);
     box.exec();
 }
 

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <memory>
 
+#include "dialogs/dialog_owner.h"
 #include "dialogs/message_form.h"
 #include "dialogs/screen_density.h"
 #include "window_model/message_layout.h"
@@ -48,5 +49,6 @@ QDialog* BuildDutchMessageDialog(const QString& message, const QString& title,
     dialog->placeAt(x, y);
     dialog->scaleBy(screenPixelsPerInch(), message_layout::kDesignPixelsPerInch);
     translateButtonCaptions(*dialog);
+    attachToActiveWindow(*dialog);
     return dialog.release();
 }

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "dialogs/application_title.h"
+#include "dialogs/dialog_owner.h"
 #include "window_model/error_display.h"
 
 void ShowDefaultErrorDisplay(const QString& message) {
@@ -12,6 +13,7 @@ void ShowDefaultErrorDisplay(const QString& message) {
     QMessageBox box(QMessageBox::Critical, applicationTitle(), text, QMessageBox::Ok);
     box.setObjectName(QStringLiteral("DefaultErrorDisplay"));
     box.setTextFormat(Qt::PlainText);
+    attachToActiveWindow(box);
     box.exec();
 }
 

@@ -1,9 +1,12 @@
 // The main window in Qt: built from its description; shows what count entry decides.
 #include "ui/tform1.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,6 +64,12 @@ void hideSelectionWithoutFocus(QLineEdit* edit) {
     edit->setPalette(palette);
 }
 
+// Announces the window before any of it is built; the main window has no parent.
+QWidget* announced(TForm1** reference, TForm1* window) {
+    if (reference != nullptr) *reference = window;
+    return nullptr;
+}
+
 }  // namespace
 
 // The window as count entry sees it.
@@ -103,8 +112,8 @@ class TForm1::View : public count_entry::CountEntryView {
     TForm1& form_;
 };
 
-TForm1::TForm1(QWidget* parent)
-    : QWidget(parent),
+TForm1::TForm1(TForm1** reference, const CreationHandler& onCreate)
+    : QWidget(announced(reference, this)),
       view_(std::make_unique<View>(*this)),
       model_(std::make_unique<count_entry::CountEntry>(*view_)) {
     installMainWindowAccessibility();
@@ -144,7 +153,10 @@ TForm1::TForm1(QWidget* parent)
 
     // The creation handler runs inside a guard of its own: the window is built all the same.
     try {
-        FormCreate();
+        if (onCreate)
+            onCreate(*this);
+        else
+            FormCreate();
     } catch (...) {
         ShowDefaultErrorDisplay(std::current_exception());
     }
@@ -183,7 +195,8 @@ void TForm1::buildControls(double scale) {
             edit->setGeometry(scaled(c.edge), scaled(c.top), scaled(c.width), scaled(c.height));
             if (c.role == wd::EditRole::Count) {
                 edit->setMaxLength(wd::kCountMaxLength);
-                // Typed text must pass the key filter, so no input method may bypass it.
+                // Typed text must pass the key filter: no input method gets a way of its own in,
+                // and what one commits all the same is typed through the filter.
                 edit->setAttribute(Qt::WA_InputMethodEnabled, false);
                 edit->installEventFilter(this);
                 connect(edit, &QLineEdit::textChanged, this,
@@ -241,7 +254,27 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
             return false;
         }
     }
+    if (event->type() == QEvent::InputMethod) {
+        for (QLineEdit* edit : countEdits_) {
+            if (watched != edit) continue;
+            typeThroughKeyFilter(edit, static_cast<QInputMethodEvent*>(event)->commitString());
+            return true;
+        }
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::typeThroughKeyFilter(QLineEdit* edit, const QString& text) {
+    // An input method or on-screen keyboard types too: its committed text arrives as key
+    // presses, one character at a time, each judged by the key filter. Text it has not yet
+    // committed (pre-edit) is never shown in the field.
+    for (const QChar c : text) {
+        const Qt::Key key = c.isDigit() && c.unicode() < 0x80
+                                ? Qt::Key(Qt::Key_0 + (c.unicode() - u'0'))
+                                : (c == u'\b' ? Qt::Key_Backspace : Qt::Key_unknown);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(edit, &press);
+    }
 }
 
 bool TForm1::IndexAanEditKeyPress(QLineEdit* /*Sender*/, const QKeyEvent& Key) const {
@@ -295,4 +328,14 @@ void TForm1::changeEvent(QEvent* event) {
         Calc();
     }
     QWidget::changeEvent(event);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    // Qt itself blocks the window system's close request while a modal dialog is up, except
+    // where a compositor's request closes the window directly (Wayland).
+    if (QApplication::activeModalWidget() != nullptr) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }

@@ -4,12 +4,14 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "calc/kruistabel.h"
 #include "calc/result_texts.h"
 #include "window_model/count_entry.h"
 
+class QCloseEvent;
 class QKeyEvent;
 class QLineEdit;
 class QScrollArea;
@@ -19,8 +21,14 @@ class TForm1 : public QWidget {
     Q_OBJECT
 
   public:
-    // Builds the window hidden from its description, then runs FormCreate.
-    explicit TForm1(QWidget* parent = nullptr);
+    // What the window's creation event runs: FormCreate, unless another handler is given.
+    using CreationHandler = std::function<void(TForm1&)>;
+
+    // Builds the window hidden from its description, then runs its creation handler inside a
+    // guard: an exception escaping it goes to the default error display and the window is built
+    // all the same. `reference`, when given, is set to the window before any of it is built, so
+    // that it already holds the window while the creation handler runs.
+    explicit TForm1(TForm1** reference = nullptr, const CreationHandler& onCreate = {});
     ~TForm1() override;
 
     // Key filter of the count fields: true when the key must be discarded before the field sees
@@ -52,11 +60,14 @@ class TForm1 : public QWidget {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // Refused while a modal dialog is up: the window takes no input then, closing included.
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     class View;
 
     void buildControls(double scale);
+    void typeThroughKeyFilter(QLineEdit* edit, const QString& text);
     void setResultText(std::size_t index, const QString& text);
     void readDecimalSeparator();
     QLineEdit* countEdit(count_entry::CountField field) const;
