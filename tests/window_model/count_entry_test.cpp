@@ -234,6 +234,10 @@ struct KeyCase {
     bool passes;
 };
 
+void PrintTo(const KeyCase& c, std::ostream* os) {
+    *os << "code " << static_cast<unsigned>(c.code);
+}
+
 class KeyRule : public testing::TestWithParam<KeyCase> {};
 
 TEST_P(KeyRule, PassesDigitsAndBackspaceOnly) {

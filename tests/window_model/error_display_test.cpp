@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <new>
+#include <ostream>
 #include <stdexcept>
 
 namespace {
@@ -15,6 +16,8 @@ struct TextCase {
     const char* message;
     const char* shown;
 };
+
+void PrintTo(const TextCase& c, std::ostream* os) { *os << '"' << c.message << '"'; }
 
 class DefaultErrorText : public testing::TestWithParam<TextCase> {};
 

@@ -68,6 +68,8 @@ struct TitleCase {
     MessageIcon icon;
 };
 
+void PrintTo(const TitleCase& c, std::ostream* os) { *os << "type " << c.type; }
+
 class DialogTitle : public testing::TestWithParam<TitleCase> {};
 
 TEST_P(DialogTitle, FollowsTheType) {
@@ -100,6 +102,8 @@ struct ButtonsCase {
     std::string defaultButton;
     std::string cancelButton;
 };
+
+void PrintTo(const ButtonsCase& c, std::ostream* os) { *os << "set " << c.set; }
 
 class Buttons : public testing::TestWithParam<ButtonsCase> {};
 
@@ -163,6 +167,8 @@ struct AcceleratorCase {
     char32_t key;
 };
 
+void PrintTo(const AcceleratorCase& c, std::ostream* os) { *os << '"' << c.caption << '"'; }
+
 class Accelerator : public testing::TestWithParam<AcceleratorCase> {};
 
 TEST_P(Accelerator, IsTheLetterAfterASingleAmpersand) {
@@ -184,6 +190,10 @@ struct PressCase {
     char32_t key;
     int pressed;  // index from the left
 };
+
+void PrintTo(const PressCase& c, std::ostream* os) {
+    *os << "set " << c.set << " key " << static_cast<unsigned>(c.key);
+}
 
 class PressedByKey : public testing::TestWithParam<PressCase> {};
 
@@ -222,6 +232,8 @@ struct PlainCase {
     const char* plain;
     const char* marked;  // the characters walkMnemonics marks, in order
 };
+
+void PrintTo(const PlainCase& c, std::ostream* os) { *os << '"' << c.message << '"'; }
 
 class MessageMarks : public testing::TestWithParam<PlainCase> {};
 

@@ -75,6 +75,8 @@ struct WrapCase {
     std::optional<int> wrapWidth;
 };
 
+void PrintTo(const WrapCase& c, std::ostream* os) { *os << c.textWidth << " on " << c.screenWidth; }
+
 class WrapWidth : public testing::TestWithParam<WrapCase> {};
 
 TEST_P(WrapWidth, WrapsWhatDoesNotFitHalfTheScreen) {
@@ -94,6 +96,10 @@ struct MulDivCase {
     int divisor;
     int result;
 };
+
+void PrintTo(const MulDivCase& c, std::ostream* os) {
+    *os << c.value << " * " << c.multiplier << " / " << c.divisor;
+}
 
 class MulDiv : public testing::TestWithParam<MulDivCase> {};
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ struct NameCase {
     const char* name;  // "" for a caption, which is named by its own text
     const char* description;
 };
+
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.control; }
 
 class AccessibleName : public testing::TestWithParam<NameCase> {};
 
@@ -65,6 +68,8 @@ struct ScaleCase {
     int clientWidth;  // the client area's 688 design pixels
     int fontPixels;   // the font's 11 design pixels
 };
+
+void PrintTo(const ScaleCase& c, std::ostream* os) { *os << c.dpi << " dpi"; }
 
 class WindowScale : public testing::TestWithParam<ScaleCase> {};
 
