@@ -138,6 +138,7 @@ char32_t acceleratorOf(std::string_view caption) {
 std::optional<std::size_t> buttonForAccelerator(const std::vector<std::string>& captions,
                                                 char32_t key) {
     if (key == 0) return std::nullopt;
+    if (key >= U'a' && key <= U'z') key = key - U'a' + U'A';
     for (std::size_t i = 0; i < captions.size(); ++i)
         if (acceleratorOf(captions[i]) == key) return i;
     return std::nullopt;

@@ -113,7 +113,7 @@ constexpr bool acceleratorModifiersAllowed(bool control, bool alt, bool meta) {
 }
 
 // The button, from the left, that a key presses by its accelerator: the first whose caption's
-// accelerator is key (an upper-case letter for letter keys); nothing when none has, or key is 0.
+// accelerator is key (an ASCII letter in either case); nothing when none has, or key is 0.
 std::optional<std::size_t> buttonForAccelerator(const std::vector<std::string>& captions,
                                                 char32_t key);
 

@@ -208,6 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
     MessageDialog, PressedByKey,
     testing::Values(PressCase{mbYes | mbNo | mbCancel, U'J', 0},
                     PressCase{mbYes | mbNo | mbCancel, U'N', 1},
+                    PressCase{mbYes | mbNo | mbCancel, U'n', 1},  // either case
                     PressCase{mbYes | mbNo | mbCancel, U'A', 2},
                     PressCase{mbYes | mbNo | mbCancel, U'X', -1},
                     PressCase{mbYes | mbNo | mbCancel, 0, -1},
