@@ -41,7 +41,12 @@ if [ ! -f "$ready" ]; then
     (
         flock 9
         if [ ! -f "$ready" ]; then
-            "$loader" wineboot --init >/dev/null 2>&1 </dev/null
+            # Without a display: wineboot would show a progress window.
+            if ! env -u DISPLAY -u WAYLAND_DISPLAY "$loader" wineboot --init \
+                >"$prefix.log" 2>&1 </dev/null; then
+                echo "$0: wine could not create the prefix $prefix: see $prefix.log" >&2
+                exit 1
+            fi
             touch "$ready"
         fi
     ) 9>"$prefix.lock"
