@@ -20,11 +20,7 @@ windows=$2
 wine_run=$3
 prefix=$4
 
-skip() {
-    echo "$0: $*" >&2
-    [ -n "${CI:-}" ] && exit 1
-    exit 77
-}
+source "$(dirname "$0")/../skip_or_fail.sh"
 for tool in "$linux" "$windows" "$wine_run"; do
     [ -x "$tool" ] || { echo "$0: not found: $tool" >&2; exit 1; }
 done
@@ -100,7 +96,7 @@ if ! locale -a 2>/dev/null | grep -qix 'nl_NL.utf8'; then
     mkdir -p "$work/locales"
     localedef -i nl_NL -f UTF-8 "$work/locales/nl_NL.UTF-8" >/dev/null 2>&1
     [ -f "$work/locales/nl_NL.UTF-8/LC_NUMERIC" ] ||
-        skip "no Dutch locale: install the Debian package locales"
+        skip_or_fail "no Dutch locale: install the Debian package locales"
     dutch_env+=(LOCPATH="$work/locales")
 fi
 
@@ -131,7 +127,7 @@ run_both() {
             closed) "${run[@]}" <"$input" 2>"$err" | head -c 0; status=${PIPESTATUS[0]}; : >"$out" ;;
         esac
         if [ $system = windows ] && [ "$status" -eq 77 ]; then
-            skip "wine could not be started: $(head -c 300 "$err")"
+            skip_or_fail "wine could not be started: $(head -c 300 "$err")"
         fi
         echo "$status" >"$work/$system.status"
     done
