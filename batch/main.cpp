@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "batch/batch_run.h"
 #include "batch/output_buffer.h"
@@ -54,9 +55,10 @@ int usageError(std::string_view argument) {
 
 int main(int argc, char** argv) {
     prepareStandardStreams();
+    const std::vector<std::string> arguments = commandLineArguments(argc, argv);
     BatchOptions options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
         if (argument == "--help" || argument == "-h") {
             return writeAll(STDOUT_FILENO, kHelp) == 0 ? 0 : 1;
         } else if (argument == "--header") {

@@ -12,6 +12,8 @@ void prepareStandardStreams() {
     std::signal(SIGPIPE, SIG_IGN);
 }
 
+std::vector<std::string> commandLineArguments(int argc, char** argv) { return {argv, argv + argc}; }
+
 // The user's decimal point as the C library reports it. When the locale that
 // the environment names is not installed, the C library stays in the "C"
 // locale and reports ".".

@@ -2,6 +2,8 @@
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
+// after <windows.h>, which it needs
+#include <shellapi.h>
 
 #include <cerrno>
 #include <string_view>
@@ -13,6 +15,32 @@ void prepareStandardStreams() {
     // and ends the input at a Ctrl+Z byte. Windows has no SIGPIPE: a write to
     // a closed pipe fails on its own.
     for (const int fd : {0, 1, 2}) _setmode(fd, _O_BINARY);
+}
+
+namespace {
+
+std::string utf8(const wchar_t* text) {
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    if (size <= 1) return {};
+    std::string result(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, -1, result.data(), size, nullptr, nullptr);
+    result.pop_back();  // the terminating zero
+    return result;
+}
+
+}  // namespace
+
+std::vector<std::string> commandLineArguments(int argc, char** argv) {
+    int count = 0;
+    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> arguments;
+    if (wide != nullptr && count == argc) {
+        for (int i = 0; i < count; ++i) arguments.push_back(utf8(wide[i]));
+    } else {
+        arguments.assign(argv, argv + argc);  // split differently: keep the C run-time's
+    }
+    LocalFree(wide);
+    return arguments;
 }
 
 // The decimal symbol of the user's regional settings, in UTF-8.

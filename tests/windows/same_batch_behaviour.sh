@@ -163,8 +163,14 @@ run_both "bad lines, Dutch regional setting" "$work/bad-lines.txt" file "${dutch
 run_both "empty input with header" "$work/empty.txt" file -- --header
 run_both "--help" "$work/two.txt" file -- --help
 run_both "-h" "$work/two.txt" file -- -h
-for argument in --headers -x tabellen.txt --; do
+for argument in --headers -x tabellen.txt -- '*'; do
     run_both "unknown argument $argument" "$work/two.txt" file -- --header "$argument"
+done
+# Arguments outside Windows' ANSI code page: é, the euro sign, a CJK
+# character. Wine reads the Unix command line in the locale's character set,
+# so the locale is a UTF-8 one here.
+for argument in $'\xC3\xA9' $'\xE2\x82\xAC' $'\xE8\xA1\xA8'; do
+    run_both "unknown argument $argument" "$work/two.txt" file LC_ALL=C.UTF-8 -- "$argument"
 done
 run_both "full disk" "$work/two.txt" full --
 run_both "closed output pipe" "$work/tables.txt" closed --
