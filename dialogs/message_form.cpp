@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QIconEngine>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -116,6 +117,17 @@ int acceleratorKeyOf(const QString& caption) {
     return mnemonic.isEmpty() ? 0 : static_cast<int>(mnemonic[0].key());
 }
 
+// An icon without a picture at any size. A window without an icon of its own would show the
+// application's; with this one the window system is given none.
+class NoPictureIconEngine : public QIconEngine {
+  public:
+    void paint(QPainter*, const QRect&, QIcon::Mode, QIcon::State) override {}
+    QPixmap pixmap(const QSize&, QIcon::Mode, QIcon::State) override { return {}; }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {}; }
+    QIconEngine* clone() const override { return new NoPictureIconEngine; }
+    bool isNull() override { return false; }
+};
+
 QPushButton* firstPresent(std::initializer_list<QPushButton*> candidates) {
     for (QPushButton* button : candidates) {
         if (button != nullptr) return button;
@@ -129,6 +141,8 @@ MessageForm::MessageForm(const QString& message, std::uint8_t dialogType, Button
     : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setWindowTitle(platformTitle(dialogType));
+    // A dialog-style window: no icon in its title bar.
+    setWindowIcon(QIcon(new NoPictureIconEngine));
     setFont(QApplication::font("QMessageBoxLabel"));
 
     QStyle::StandardPixmap standardIcon;

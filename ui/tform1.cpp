@@ -1,12 +1,14 @@
 // The main window: built from its description; count entry, totals and results.
 #include "ui/tform1.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPalette>
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -50,6 +52,23 @@ std::optional<std::int32_t> countValue(const QLineEdit* edit) {
     const std::optional<std::int32_t> value = convertCountText(edit->text().toStdString());
     if (!value || *value < 0) return std::nullopt;
     return value;
+}
+
+// Ctrl+H, with or without Shift: the control character of the letter H is Backspace's code 8.
+bool isCtrlH(const QKeyEvent& key) {
+    return key.key() == Qt::Key_H && (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier |
+                                                         Qt::MetaModifier)) == Qt::ControlModifier;
+}
+
+// A field shows its selection only while it has the focus. Qt keeps the selection when the
+// window loses the focus and draws it in the inactive colours; here those are the field's own.
+void hideSelectionWithoutFocus(QLineEdit* edit) {
+    QPalette palette = edit->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Inactive, QPalette::Disabled}) {
+        palette.setBrush(group, QPalette::Highlight, palette.brush(group, QPalette::Base));
+        palette.setBrush(group, QPalette::HighlightedText, palette.brush(group, QPalette::Text));
+    }
+    edit->setPalette(palette);
 }
 
 }  // namespace
@@ -135,6 +154,7 @@ void TForm1::buildControls(double scale) {
                 connect(edit, &QLineEdit::textChanged, this,
                         [this, edit] { IndexAanEditChange(edit); });
             }
+            hideSelectionWithoutFocus(edit);
             // Totals can be clicked into, but Tab passes them by.
             edit->setFocusPolicy(c.tabOrder == wd::kNoTabStop ? Qt::ClickFocus : Qt::StrongFocus);
             widget = edit;
@@ -176,8 +196,19 @@ void TForm1::buildControls(double scale) {
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
-        for (QLineEdit* edit : countEdits_)
-            if (watched == edit) return IndexAanEditKeyPress(edit, *static_cast<QKeyEvent*>(event));
+        for (QLineEdit* edit : countEdits_) {
+            if (watched != edit) continue;
+            const auto& key = *static_cast<QKeyEvent*>(event);
+            if (IndexAanEditKeyPress(edit, key)) return true;
+            if (isCtrlH(key)) {
+                // The field itself ignores Ctrl+H; it erases as the Backspace it stands for.
+                QKeyEvent backspace(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier,
+                                    QStringLiteral("\b"));
+                QCoreApplication::sendEvent(edit, &backspace);
+                return true;
+            }
+            return false;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -191,6 +222,7 @@ bool TForm1::IndexAanEditKeyPress(QLineEdit* /*Sender*/, const QKeyEvent& Key) c
         default:
             break;
     }
+    if (isCtrlH(Key)) return false;  // the other way to type Backspace's code 8
     const QString text = Key.text();
     if (text.isEmpty()) return false;  // arrows, Home, End, Shift+Insert, Shift+Delete
     // Ctrl+V and the like carry their letter or a control code; only a plain digit or

@@ -21,8 +21,8 @@ class TForm1 : public QWidget {
     explicit TForm1(QWidget* parent = nullptr);
 
     // Key filter of the count fields: true when the key must be discarded before the field sees
-    // it. Digits and Backspace pass, as do keys that type nothing (arrows, Home, End, Delete,
-    // Tab, Shift+Insert); every other character is dropped.
+    // it. Digits and Backspace (also typed as Ctrl+H) pass, as do keys that type nothing
+    // (arrows, Home, End, Delete, Tab, Shift+Insert); every other character is dropped.
     bool IndexAanEditKeyPress(QLineEdit* Sender, const QKeyEvent& Key) const;
 
     // Change handler of the count fields: converts all four texts, stores the counts and shows

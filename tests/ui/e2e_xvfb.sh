@@ -82,6 +82,9 @@ check "Ctrl+V does not paste" "$(xdotool search --name '^Fout$' | wc -l)" "0"
 xdotool key shift+Insert  # pastes over the selection
 message=$(timeout 10 xdotool search --sync --name '^Fout$' | head -n1)
 check "message for a pasted -5" "$([ -n "$message" ] && echo shown)" "shown"
+# A dialog-style window: the program gives it no icon (the window manager may draw its own).
+check "no program icon on the message" \
+    "$(xprop -id "$message" _NET_WM_ICON 2>/dev/null | grep -c 'Icon (32 x 32)')" "0"
 sleep 0.5
 xdotool key Return
 sleep 0.5

@@ -46,6 +46,8 @@ class CountEntryTest : public QObject {
     void changeHandler();
     void failingFieldKeepsResultsUnknownUntilMended();
     void typedTotalIsReplacedByTheNextRun();
+    void selectionIsHiddenWhileTheWindowIsInactive_data();
+    void selectionIsHiddenWhileTheWindowIsInactive();
 
   private:
     std::unique_ptr<TForm1> form_;
@@ -94,6 +96,11 @@ void CountEntryTest::keyFilterRule_data() {
     QTest::newRow("keypad 5") << int(Qt::Key_5) << int(Qt::KeypadModifier) << "5" << false;
     QTest::newRow("shifted 5 (AZERTY)") << int(Qt::Key_5) << shift << "5" << false;
     QTest::newRow("Backspace") << int(Qt::Key_Backspace) << none << "\b" << false;
+    QTest::newRow("Ctrl+H") << int(Qt::Key_H) << ctrl << "\b" << false;
+    QTest::newRow("Ctrl+H as QTest sends it") << int(Qt::Key_H) << ctrl << "h" << false;
+    QTest::newRow("Ctrl+Shift+H") << int(Qt::Key_H) << (ctrl | shift) << "\b" << false;
+    QTest::newRow("Ctrl+Alt+H") << int(Qt::Key_H) << (ctrl | alt) << "\b" << true;
+    QTest::newRow("Ctrl+G") << int(Qt::Key_G) << ctrl << "\a" << true;
     QTest::newRow("a") << int(Qt::Key_A) << none << "a" << true;
     QTest::newRow("E") << int(Qt::Key_E) << shift << "E" << true;
     QTest::newRow("minus") << int(Qt::Key_Minus) << none << "-" << true;
@@ -179,10 +186,13 @@ void CountEntryTest::keysThatEdit_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<QString>("text");
-    const int none = Qt::NoModifier, shift = Qt::ShiftModifier;
+    const int none = Qt::NoModifier, shift = Qt::ShiftModifier, ctrl = Qt::ControlModifier;
     QTest::newRow("digit after 0") << "0" << 1 << int(Qt::Key_5) << none << "05";
     QTest::newRow("digit over selection") << "0" << -1 << int(Qt::Key_7) << none << "7";
     QTest::newRow("Backspace") << "12" << 2 << int(Qt::Key_Backspace) << none << "1";
+    QTest::newRow("Ctrl+H erases like Backspace") << "123" << 2 << int(Qt::Key_H) << ctrl << "13";
+    QTest::newRow("Ctrl+H over a selection, 0 is put back")
+        << "45" << -1 << int(Qt::Key_H) << ctrl << "0";
     QTest::newRow("Delete") << "12" << 0 << int(Qt::Key_Delete) << none << "2";
     QTest::newRow("Shift+Insert pastes") << "12" << 2 << int(Qt::Key_Insert) << shift << "1234";
     QTest::newRow("Shift+Delete cuts, 0 is put back")
@@ -408,6 +418,47 @@ void CountEntryTest::typedTotalIsReplacedByTheNextRun() {
     form_->RefAfEdit->end(false);
     QTest::keyClick(form_->RefAfEdit, Qt::Key_0);
     QCOMPARE(totalTexts(*form_), (QStringList{"5", "54"}));
+}
+
+void CountEntryTest::selectionIsHiddenWhileTheWindowIsInactive_data() {
+    QTest::addColumn<QString>("field");
+    QTest::newRow("count") << "IndexAanEdit";
+    QTest::newRow("total") << "RefTotaalEdit";
+}
+
+// The selection is kept while another window is active, but not drawn; it shows again when the
+// window comes back.
+void CountEntryTest::selectionIsHiddenWhileTheWindowIsInactive() {
+    QFETCH(QString, field);
+    QLineEdit* edit = editNamed(*form_, field);
+    edit->setText("12345");
+    QTest::mouseClick(edit, Qt::LeftButton);
+    edit->selectAll();
+    auto drawn = [edit] { return edit->grab().toImage(); };
+    const QImage selectedActive = drawn();
+
+    QWidget other;
+    other.setWindowTitle("other");
+    other.resize(200, 100);
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(!form_->isActiveWindow());
+    QCOMPARE(edit->selectedText(), QString("12345"));
+    const QImage selectedInactive = drawn();
+    edit->deselect();
+    const QImage plainInactive = drawn();
+    edit->selectAll();
+
+    QCOMPARE(selectedInactive, plainInactive);
+
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QCOMPARE(QApplication::focusWidget(), edit);
+    QCOMPARE(edit->selectedText(), QString("12345"));
+    const QImage selectedAgain = drawn();
+    QVERIFY(selectedAgain != plainInactive);
+    QVERIFY(selectedActive != plainInactive);
 }
 
 QTEST_MAIN(CountEntryTest)
