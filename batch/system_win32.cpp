@@ -19,7 +19,7 @@ void prepareStandardStreams() {
 
 namespace {
 
-std::string utf8(const wchar_t* text) {
+std::string toUtf8(const wchar_t* text) {
     const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
     if (size <= 1) return {};
     std::string result(static_cast<std::size_t>(size), '\0');
@@ -35,7 +35,7 @@ std::vector<std::string> commandLineArguments(int argc, char** argv) {
     wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
     std::vector<std::string> arguments;
     if (wide != nullptr && count == argc) {
-        for (int i = 0; i < count; ++i) arguments.push_back(utf8(wide[i]));
+        for (int i = 0; i < count; ++i) arguments.push_back(toUtf8(wide[i]));
     } else {
         arguments.assign(argv, argv + argc);  // split differently: keep the C run-time's
     }
