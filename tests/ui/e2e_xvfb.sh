@@ -4,11 +4,12 @@
 # Usage: e2e_xvfb.sh path/to/effectmaten
 set -u
 program=$1
+here=${BASH_SOURCE[0]%/*}
+source "$here/../skip_or_fail.sh"
 for tool in Xvfb xdotool xprop xwininfo xclip openbox import; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+    command -v "$tool" >/dev/null || skip_or_fail "$tool is not installed"
 done
 
-here=${BASH_SOURCE[0]%/*}
 source "$here/private_x_server.sh"
 failures=0
 check() {  # check "what" actual expected
