@@ -1,0 +1,365 @@
+// The main window on Win32: controls from the window description, count entry through the model.
+#include "win32/main_window.h"
+
+#include <commctrl.h>
+#include <imm.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "win32/accessible_name.h"
+#include "win32/application_window.h"
+#include "win32/default_error_display.h"
+#include "win32/message_dialog.h"
+#include "win32/text_encoding.h"
+#include "win32/window_text.h"
+#include "window_model/control_captions.h"
+#include "window_model/window_scale.h"
+
+namespace wd = window_description;
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+constexpr UINT_PTR kFieldSubclassId = 1;
+
+// The design font and the pixel height it is given on this screen.
+HFONT windowFont(double scale, std::uint8_t style) {
+    return CreateFontW(
+        -window_scale::fontPixelHeight(scale), 0, 0, 0, (style & wd::kBold) ? FW_BOLD : FW_NORMAL,
+        FALSE, (style & wd::kUnderline) ? TRUE : FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif");
+}
+
+SIZE textExtent(HFONT font, const std::wstring& text) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, font);
+    SIZE size = {0, 0};
+    TEXTMETRICW metrics = {};
+    GetTextMetricsW(dc, &metrics);
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    size.cy = metrics.tmHeight;
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    return size;
+}
+
+// A result field is as wide as its text plus room for the caret, so that a selection shows.
+constexpr int kCaretRoom = 2;
+
+// Class and styles of each kind of control. Result fields are read-only edit controls without a
+// border, so their text can be selected and copied; captions show "&" as it is.
+struct ControlStyle {
+    const wchar_t* windowClass;
+    DWORD style;
+    DWORD exStyle;
+};
+ControlStyle styleOf(const wd::Control& c) {
+    if (c.kind == wd::Kind::Edit) {
+        const DWORD tabStop = c.tabOrder == wd::kNoTabStop ? 0 : WS_TABSTOP;
+        return {WC_EDITW, ES_LEFT | ES_AUTOHSCROLL | tabStop, WS_EX_CLIENTEDGE};
+    }
+    if (c.style & wd::kRightJustify) return {WC_EDITW, ES_RIGHT | ES_READONLY | ES_AUTOHSCROLL, 0};
+    return {WC_STATICW, SS_LEFT | SS_NOPREFIX, 0};
+}
+
+}  // namespace
+
+// The window as count entry sees it.
+class TForm1::View : public count_entry::CountEntryView {
+  public:
+    explicit View(TForm1& form) : form_(form) {}
+
+    std::string countText(count_entry::CountField field) const override {
+        return narrowed(windowText(form_.countEdit(field)));
+    }
+
+    // An edit control announces a change for every text set, even the same one; comparing first
+    // keeps the promise that only a different text runs the change handler.
+    void setCountText(count_entry::CountField field, std::string_view text) override {
+        HWND edit = form_.countEdit(field);
+        const std::wstring newText = widened(text);
+        if (windowText(edit) != newText) SetWindowTextW(edit, newText.c_str());
+    }
+
+    void showTotals(std::string_view indexTotaal, std::string_view refTotaal) override {
+        const std::string_view totals[] = {indexTotaal, refTotaal};
+        for (std::size_t i = 0; i < 2; ++i) {
+            const std::wstring text = widened(totals[i]);
+            if (windowText(form_.totalEdits_[i]) != text)
+                SetWindowTextW(form_.totalEdits_[i], text.c_str());
+        }
+    }
+
+    void showResults(const ResultTexts& texts) override {
+        for (std::size_t i = 0; i < texts.size(); ++i) form_.showResultText(i, texts[i]);
+    }
+
+    void showInvalidInput(std::string_view message) override {
+        ShowDutchMessage(widened(message), count_entry::kInvalidInputDialogType,
+                         count_entry::kInvalidInputButtons, 0);
+    }
+
+    void showApplicationTitle(std::string_view title) override {
+        setApplicationTitle(widened(title));
+    }
+
+  private:
+    TForm1& form_;
+};
+
+TForm1::TForm1(HWND owner, TForm1** reference, const CreationHandler& onCreate)
+    : view_(std::make_unique<View>(*this)),
+      model_(std::make_unique<count_entry::CountEntry>(*view_)) {
+    if (reference != nullptr) *reference = this;
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSEXW windowClass = {};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = applicationIcon(instance, false);
+    windowClass.hIconSm = applicationIcon(instance, true);
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = kMainWindowClass;
+    RegisterClassExW(&windowClass);
+
+    HDC screen = GetDC(nullptr);
+    scale_ = window_scale::scaleForDpi(GetDeviceCaps(screen, LOGPIXELSY));
+    ReleaseDC(nullptr, screen);
+    for (std::uint8_t style = 0; style < 4; ++style) fonts_[style] = windowFont(scale_, style);
+    readDecimalSeparator();
+
+    const DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+    const DWORD exStyle = WS_EX_CONTROLPARENT;
+    RECT frame = {0, 0, window_scale::scaledPixels(wd::kClientWidth, scale_),
+                  window_scale::scaledPixels(wd::kClientHeight, scale_)};
+    AdjustWindowRectEx(&frame, style, FALSE, exStyle);
+    const std::wstring caption = widened(wd::kCaption);
+    CreateWindowExW(exStyle, kMainWindowClass, caption.c_str(), style, wd::kFrameLeft,
+                    wd::kFrameTop, frame.right - frame.left, frame.bottom - frame.top, owner,
+                    nullptr, instance, this);
+    if (window_ == nullptr) throw std::runtime_error("The main window could not be created");
+    buildControls();
+    built_ = true;
+
+    // The window opens with the first count field focused and its text selected, so the first
+    // digit typed replaces it.
+    savedFocus_ = countEdit(count_entry::CountField::IndexAan);
+    SendMessageW(savedFocus_, EM_SETSEL, 0, -1);
+
+    // The creation handler runs inside a guard of its own: the window is built all the same.
+    try {
+        if (onCreate)
+            onCreate(*this);
+        else
+            FormCreate();
+    } catch (...) {
+        ShowDefaultErrorDisplay(std::current_exception());
+    }
+}
+
+TForm1::~TForm1() {
+    if (window_ != nullptr) DestroyWindow(window_);
+    for (HFONT font : fonts_) DeleteObject(font);
+}
+
+void TForm1::buildControls() {
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    auto scaled = [this](int pixels) { return window_scale::scaledPixels(pixels, scale_); };
+    std::size_t counts = 0, totals = 0;
+    for (std::size_t i = 0; i < wd::kControls.size(); ++i) {
+        const wd::Control& c = wd::kControls[i];
+        const ControlStyle kind = styleOf(c);
+        HFONT font = fonts_[c.style & (wd::kBold | wd::kUnderline)];
+        const std::wstring text = widened(c.text);
+        int left = scaled(c.edge), width = scaled(c.width), height = scaled(c.height);
+        if (c.kind == wd::Kind::Label) {
+            // Labels take the size of their text; a scaled font may need a pixel more height.
+            const SIZE extent = textExtent(font, text);
+            width = extent.cx + ((c.style & wd::kRightJustify) ? kCaretRoom : 0);
+            height = std::max(height, static_cast<int>(extent.cy));
+            if (c.style & wd::kRightJustify) left -= width;
+        }
+        HWND control = CreateWindowExW(
+            kind.exStyle, kind.windowClass, text.c_str(), WS_CHILD | WS_VISIBLE | kind.style, left,
+            scaled(c.top), width, height, window_,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + i)), instance, nullptr);
+        if (control == nullptr) throw std::runtime_error("A control could not be created");
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        controls_[i] = control;
+
+        if (const auto captions = control_captions::captionsOf(c)) {
+            accessibleNames_[i] = widened(control_captions::accessibleNameOf(*captions));
+            accessibleDescriptions_[i] =
+                widened(control_captions::accessibleDescriptionOf(*captions));
+        }
+        if (c.kind == wd::Kind::Edit || (c.style & wd::kRightJustify)) {
+            SetWindowSubclass(control, fieldProcedure, kFieldSubclassId,
+                              reinterpret_cast<DWORD_PTR>(this));
+        }
+        if (c.style & wd::kRightJustify) {
+            SendMessageW(control, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+            for (std::size_t r = 0; r < wd::kResultLabelNames.size(); ++r) {
+                if (wd::kResultLabelNames[r] != c.name) continue;
+                resultFields_[r] = control;
+                resultRightEdges_[r] = scaled(c.edge);
+            }
+        } else if (c.role == wd::EditRole::Count) {
+            SendMessageW(control, EM_LIMITTEXT, wd::kCountMaxLength, 0);
+            // No input method: typed text comes in as characters the key rule judges.
+            ImmAssociateContext(control, nullptr);
+            countEdits_[counts++] = control;
+        } else if (c.role == wd::EditRole::Total) {
+            totalEdits_[totals++] = control;
+        }
+    }
+
+    // Tab visits the tab stops in their order: the system follows the order of the windows.
+    HWND previous = HWND_TOP;
+    for (const std::string_view name : count_entry::kTabChain) {
+        HWND stop = control(name);
+        SetWindowPos(stop, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        previous = stop;
+    }
+}
+
+HWND TForm1::control(std::string_view name) const {
+    for (std::size_t i = 0; i < wd::kControls.size(); ++i)
+        if (wd::kControls[i].name == name) return controls_[i];
+    return nullptr;
+}
+
+HWND TForm1::countEdit(count_entry::CountField field) const {
+    return countEdits_[static_cast<std::size_t>(field)];
+}
+
+void TForm1::FormCreate() { model_->FormCreate(); }
+
+void TForm1::Calc() { model_->Calc(); }
+
+void TForm1::readDecimalSeparator() {
+    wchar_t symbol[8] = {};
+    const int length =
+        GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, symbol, std::size(symbol));
+    const std::wstring_view setting(symbol, length > 0 ? static_cast<std::size_t>(length - 1) : 0);
+    model_->setDecimalSeparator(DecimalSeparator(narrowed(setting)));
+}
+
+void TForm1::showResultText(std::size_t index, std::string_view text) {
+    HWND field = resultFields_[index];
+    const std::wstring newText = widened(text);
+    if (windowText(field) == newText) return;
+    // The field takes the width of its text and keeps its right edge: it grows to the left.
+    HFONT font = reinterpret_cast<HFONT>(SendMessageW(field, WM_GETFONT, 0, 0));
+    const int width = textExtent(font, newText).cx + kCaretRoom;
+    RECT r;
+    GetWindowRect(field, &r);
+    MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&r), 2);
+    SetWindowPos(field, nullptr, resultRightEdges_[index] - width, r.top, width, r.bottom - r.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowTextW(field, newText.c_str());
+}
+
+LRESULT CALLBACK TForm1::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return guardedProcedure([&]() -> LRESULT {
+        if (message == WM_NCCREATE) {
+            auto* form =
+                static_cast<TForm1*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+            form->window_ = window;
+            SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+        }
+        auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+        if (form == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+        return form->handleMessage(message, wParam, lParam);
+    });
+}
+
+LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_COMMAND:
+            if (HIWORD(wParam) == EN_CHANGE && built_) {
+                for (const count_entry::CountField field : count_entry::kCountFields)
+                    if (countEdit(field) == reinterpret_cast<HWND>(lParam))
+                        model_->IndexAanEditChange(field);
+            }
+            return 0;
+        case WM_SETTINGCHANGE:
+            // A change of the regional settings: the results are rewritten with the new symbol.
+            if (lParam != 0 && lstrcmpiW(reinterpret_cast<const wchar_t*>(lParam), L"intl") == 0) {
+                readDecimalSeparator();
+                Calc();
+            }
+            return 0;
+        case WM_ACTIVATE:
+            // Leaving and coming back keeps the field the user was in.
+            if (LOWORD(wParam) == WA_INACTIVE) {
+                if (HWND focus = GetFocus(); focus != nullptr && IsChild(window_, focus))
+                    savedFocus_ = focus;
+            } else if (savedFocus_ != nullptr) {
+                SetFocus(savedFocus_);
+            }
+            return 0;
+        case WM_SYSCOMMAND:
+            // The application window stands for the program on the taskbar: it is minimised, and
+            // the main window, owned by it, is hidden with it.
+            if ((wParam & 0xFFF0) == SC_MINIMIZE && GetWindow(window_, GW_OWNER) != nullptr) {
+                ShowWindow(GetWindow(window_, GW_OWNER), SW_MINIMIZE);
+                return 0;
+            }
+            break;
+        case WM_CLOSE:
+            if (messageDialogIsUp()) return 0;  // the dialog is answered first
+            DestroyWindow(window_);
+            return 0;
+        case WM_DESTROY:
+            window_ = nullptr;
+            PostQuitMessage(0);
+            return 0;
+        default:
+            break;
+    }
+    return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+LRESULT CALLBACK TForm1::fieldProcedure(HWND field, UINT message, WPARAM wParam, LPARAM lParam,
+                                        UINT_PTR, DWORD_PTR form) {
+    return guardedProcedure([&] {
+        return reinterpret_cast<TForm1*>(form)->handleFieldMessage(field, message, wParam, lParam);
+    });
+}
+
+LRESULT TForm1::handleFieldMessage(HWND field, UINT message, WPARAM wParam, LPARAM lParam) {
+    const bool isCount =
+        std::find(countEdits_.begin(), countEdits_.end(), field) != countEdits_.end();
+    switch (message) {
+        case WM_CHAR:
+            // Typed characters and control codes as the keyboard delivers them: Ctrl+C, V, X and
+            // Z arrive as 3, 22, 24 and 26 and are dropped; Backspace and Ctrl+H both give 8.
+            if (isCount && !count_entry::typedCharacterPasses(static_cast<char32_t>(wParam)))
+                return 0;
+            break;
+        case WM_IME_CHAR:
+            if (isCount) {
+                if (count_entry::typedCharacterPasses(static_cast<char32_t>(wParam)))
+                    return DefSubclassProc(field, WM_CHAR, wParam, lParam);
+                return 0;
+            }
+            break;
+        case WM_GETOBJECT:
+            for (std::size_t i = 0; i < controls_.size(); ++i) {
+                if (controls_[i] != field || accessibleNames_[i].empty()) continue;
+                if (const LRESULT answer = answerWithAccessibleName(
+                        field, wParam, lParam, accessibleNames_[i], accessibleDescriptions_[i]))
+                    return answer;
+            }
+            break;
+        case WM_NCDESTROY:
+            RemoveWindowSubclass(field, fieldProcedure, kFieldSubclassId);
+            break;
+        default:
+            break;
+    }
+    return DefSubclassProc(field, message, wParam, lParam);
+}

@@ -1,0 +1,73 @@
+// The main window on Win32: real controls built from the window description; count entry's
+// decisions come from the window model through a private view.
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "window_model/count_entry.h"
+#include "window_model/window_description.h"
+
+inline constexpr wchar_t kMainWindowClass[] = L"TForm1";
+// A control's identifier: its index in the description plus this.
+inline constexpr int kFirstControlId = 1000;
+
+class TForm1 {
+  public:
+    using CreationHandler = std::function<void(TForm1&)>;
+
+    // Builds the window, hidden, owned by `owner`; the first calculation has run. Throws
+    // std::runtime_error when the system refuses a window. `reference` is set before any
+    // window exists, so it is valid while the creation handler runs.
+    TForm1(HWND owner, TForm1** reference = nullptr, const CreationHandler& onCreate = {});
+    ~TForm1();
+    TForm1(const TForm1&) = delete;
+    TForm1& operator=(const TForm1&) = delete;
+
+    HWND handle() const { return window_; }
+    // The control of that name in the description; nullptr for an unknown name.
+    HWND control(std::string_view name) const;
+    HWND countEdit(count_entry::CountField field) const;
+
+    void FormCreate();
+    void Calc();
+    // Reads the decimal symbol from the user's regional settings (the caller runs Calc).
+    void readDecimalSeparator();
+
+    // The scale the window was built at: the screen's pixels per inch over 96.
+    double scale() const { return scale_; }
+
+  private:
+    class View;
+    friend class View;
+    static LRESULT CALLBACK procedure(HWND, UINT, WPARAM, LPARAM);
+    static LRESULT CALLBACK fieldProcedure(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handleFieldMessage(HWND field, UINT message, WPARAM wParam, LPARAM lParam);
+    void buildControls();
+    void showResultText(std::size_t index, std::string_view text);
+
+    HWND window_ = nullptr;
+    double scale_ = 1.0;
+    bool built_ = false;
+    HFONT fonts_[4] = {};  // by style bits: plain, bold, underline, bold and underlined
+    std::array<HWND, window_description::kControls.size()> controls_ = {};
+    std::array<HWND, 4> countEdits_ = {};
+    std::array<HWND, 2> totalEdits_ = {};
+    std::array<HWND, 10> resultFields_ = {};
+    std::array<int, 10> resultRightEdges_ = {};
+    // What screen readers call each control, and where it stands; empty for captions.
+    std::array<std::wstring, window_description::kControls.size()> accessibleNames_;
+    std::array<std::wstring, window_description::kControls.size()> accessibleDescriptions_;
+    HWND savedFocus_ = nullptr;  // the control that has the focus while the window is active
+    std::unique_ptr<View> view_;
+    std::unique_ptr<count_entry::CountEntry> model_;
+};
+
+// The main window while the program runs; set before the window is built.
+extern TForm1* Form1;

@@ -1,0 +1,289 @@
+// The message dialog on Win32: measured in the system's message font at 96 pixels per inch,
+// laid out and placed by the shared rules, rescaled to the screen's density, run modally.
+#include "win32/message_dialog.h"
+
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "win32/application_window.h"
+#include "win32/default_error_display.h"
+#include "win32/text_encoding.h"
+#include "window_model/message_layout.h"
+
+namespace ml = message_layout;
+namespace md = message_dialog;
+
+namespace {
+
+int dialogsUp = 0;
+
+struct MessageForm {
+    HWND window = nullptr;
+    std::vector<HWND> buttons;
+    std::vector<int> results;
+    std::vector<std::string> captions;  // UTF-8, for the accelerator rule
+    std::optional<std::size_t> defaultButton;
+    std::optional<std::size_t> cancelButton;
+    int result = mrNone;
+    bool closed = false;
+};
+
+const wchar_t* systemIconOf(std::uint8_t dialogType) {
+    switch (md::iconOf(dialogType)) {
+        case md::MessageIcon::Warning:
+            return IDI_WARNING;
+        case md::MessageIcon::Error:
+            return IDI_ERROR;
+        case md::MessageIcon::Information:
+            return IDI_INFORMATION;
+        case md::MessageIcon::Question:
+            return IDI_QUESTION;
+        case md::MessageIcon::None:
+            break;
+    }
+    return nullptr;
+}
+
+std::wstring titleOf(std::uint8_t dialogType) {
+    const std::string_view dutch = md::dutchTitleOf(dialogType);
+    if (!dutch.empty()) return widened(dutch);
+    const std::optional<std::string_view> built = md::builtTitleOf(dialogType);
+    return built ? widened(*built) : applicationTitle();
+}
+
+int screenPixelsPerInch() {
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi > 0 ? dpi : ml::kDesignPixelsPerInch;
+}
+
+// The system's message font, with its height at `dpi` instead of the screen's.
+HFONT messageFontAt(int dpi, int screenDpi) {
+    NONCLIENTMETRICSW metrics = {};
+    metrics.cbSize = sizeof metrics;
+    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+    LOGFONTW font = metrics.lfMessageFont;
+    font.lfHeight = ml::mulDiv(font.lfHeight, dpi, screenDpi);
+    return CreateFontIndirectW(&font);
+}
+
+ml::Size textSize(HDC dc, const std::wstring& text, UINT format, int width = 0) {
+    RECT r = {0, 0, width, 0};
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, format | DT_CALCRECT);
+    return {r.right - r.left, r.bottom - r.top};
+}
+
+void place(HWND control, const ml::Rect& r) {
+    SetWindowPos(control, nullptr, r.x, r.y, r.width, r.height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void press(const MessageForm& form, std::optional<std::size_t> button) {
+    if (button) SendMessageW(form.buttons[*button], BM_CLICK, 0, 0);
+}
+
+LRESULT handleFormMessage(MessageForm& form, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_COMMAND: {
+            for (std::size_t i = 0; i < form.buttons.size(); ++i) {
+                if (HIWORD(wParam) != BN_CLICKED || form.buttons[i] != HWND(lParam)) continue;
+                if (form.results[i] != mrNone) {  // Help closes nothing
+                    form.result = form.results[i];
+                    form.closed = true;
+                }
+                return 0;
+            }
+            return 0;
+        }
+        case WM_CLOSE:
+            // The close box, Alt+F4 and the system menu all answer as Cancel does.
+            form.result = mrCancel;
+            form.closed = true;
+            return 0;
+        default:
+            return DefWindowProcW(form.window, message, wParam, lParam);
+    }
+}
+
+LRESULT CALLBACK formProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return guardedProcedure([&]() -> LRESULT {
+        if (message == WM_NCCREATE) {
+            auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
+            SetWindowLongPtrW(window, GWLP_USERDATA,
+                              reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+        }
+        auto* form = reinterpret_cast<MessageForm*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+        if (form == nullptr || form->window == nullptr)
+            return DefWindowProcW(window, message, wParam, lParam);
+        return handleFormMessage(*form, message, wParam, lParam);
+    });
+}
+
+void registerFormClass(HINSTANCE instance) {
+    WNDCLASSEXW windowClass = {};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = formProcedure;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = kMessageFormClass;
+    RegisterClassExW(&windowClass);
+}
+
+// Keys the dialog decides itself, before the system's dialog navigation sees them: Esc presses
+// the cancel button and nothing else, Enter the focused button (else the default one), and a
+// letter alone or with Alt the leftmost button with that accelerator. Ctrl+letter arrives as a
+// control code, which no caption's accelerator is.
+bool handledKey(MessageForm& form, const MSG& msg) {
+    if (msg.hwnd != form.window && GetAncestor(msg.hwnd, GA_ROOT) != form.window) return false;
+    if (msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE) {
+        press(form, form.cancelButton);
+        return true;
+    }
+    if (msg.message == WM_KEYDOWN && msg.wParam == VK_RETURN) {
+        std::optional<std::size_t> target = form.defaultButton;
+        for (std::size_t i = 0; i < form.buttons.size(); ++i)
+            if (form.buttons[i] == GetFocus()) target = i;
+        press(form, target);
+        return true;
+    }
+    if (msg.message == WM_CHAR || msg.message == WM_SYSCHAR) {
+        const auto key = static_cast<char32_t>(msg.wParam);
+        if (const auto button = md::buttonForAccelerator(form.captions, key)) {
+            press(form, button);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool messageDialogIsUp() { return dialogsUp > 0; }
+
+int ShowDutchMessage(std::wstring_view message, std::uint8_t dialogType, ButtonSet buttons,
+                     std::int32_t helpContext) {
+    return ShowDutchMessageAt(message, dialogType, buttons, helpContext, -1, -1);
+}
+
+int ShowDutchMessageAt(std::wstring_view messageText, std::uint8_t dialogType, ButtonSet buttons,
+                       std::int32_t /*helpContext: no help system*/, int x, int y) {
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    registerFormClass(instance);
+    const std::wstring message(messageText);
+    const int dpi = screenPixelsPerInch();
+
+    // Built as at 96 pixels per inch, then rescaled by the screen's pixels per inch.
+    HFONT designFont = messageFontAt(ml::kDesignPixelsPerInch, dpi);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ oldFont = SelectObject(dc, designFont);
+
+    MessageForm form;
+    std::vector<std::wstring> captions;
+    ml::MessageMeasures measures;
+    const wchar_t* icon = systemIconOf(dialogType);
+    measures.hasIcon = icon != nullptr;
+    measures.screen = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    measures.oneLineText = textSize(dc, message, DT_SINGLELINE);
+    const std::optional<int> wrapWidth =
+        ml::wrapWidthFor(measures.oneLineText.width, measures.screen.width);
+    if (wrapWidth)
+        measures.wrappedTextHeight = textSize(dc, message, DT_WORDBREAK, *wrapWidth).height;
+    const std::vector<std::size_t> kinds = md::buttonKindsOf(buttons);
+    for (const std::size_t kind : kinds) {
+        form.captions.push_back(md::dutchCaptionOf(kind));
+        captions.push_back(widened(form.captions.back()));
+        form.results.push_back(md::kButtonKinds[kind].result);
+        // A button asks for its caption with room around it, as the system's buttons do.
+        const ml::Size caption = textSize(dc, captions.back(), DT_SINGLELINE);
+        measures.largestButton.width = std::max(measures.largestButton.width, caption.width + 16);
+        measures.largestButton.height =
+            std::max(measures.largestButton.height, caption.height + 10);
+    }
+    measures.buttonCount = static_cast<int>(kinds.size());
+    SelectObject(dc, oldFont);
+    DeleteDC(dc);
+    DeleteObject(designFont);
+    const ml::MessageLayout layout = ml::layOutMessage(measures);
+
+    const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+    // A dialog frame: no icon in the title bar.
+    const DWORD exStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
+    const ml::Size client = ml::scaledSize(layout.client, dpi, ml::kDesignPixelsPerInch);
+    RECT frame = {0, 0, client.width, client.height};
+    AdjustWindowRectEx(&frame, style, FALSE, exStyle);
+    const ml::Margins margins = {-frame.left, -frame.top, frame.right - client.width,
+                                 frame.bottom - client.height};
+    ml::Placement placement;
+    placement.frame = layout.centredPosition;
+    placement = ml::placedAt(placement, x, y);
+    const ml::Point corner = ml::framedPosition(placement, margins);
+
+    HWND owner = GetActiveWindow();
+    const std::wstring title = titleOf(dialogType);
+    form.window = CreateWindowExW(exStyle, kMessageFormClass, title.c_str(), style, corner.x,
+                                  corner.y, frame.right - frame.left, frame.bottom - frame.top,
+                                  owner, nullptr, instance, &form);
+    if (form.window == nullptr) throw std::runtime_error("The message could not be shown");
+    SetWindowLongPtrW(form.window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&form));
+
+    auto scaled = [dpi](const ml::Rect& r) {
+        return ml::scaledRect(r, dpi, ml::kDesignPixelsPerInch);
+    };
+    HFONT font = messageFontAt(dpi, dpi);
+    auto child = [&](const wchar_t* cls, const std::wstring& text, DWORD childStyle, int id) {
+        HWND control = CreateWindowExW(
+            0, cls, text.c_str(), WS_CHILD | WS_VISIBLE | childStyle, 0, 0, 0, 0, form.window,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        return control;
+    };
+    if (icon != nullptr) {
+        HWND image = child(L"STATIC", L"", SS_ICON, kMessageIconId);
+        SendMessageW(image, STM_SETICON, reinterpret_cast<WPARAM>(LoadIconW(nullptr, icon)), 0);
+        place(image, scaled(layout.icon));
+    }
+    HWND text =
+        child(L"STATIC", message, layout.wrapped ? SS_LEFT : SS_LEFTNOWORDWRAP, kMessageTextId);
+    place(text, scaled(layout.message));
+    const auto defaultKind = md::defaultButtonKindOf(buttons);
+    const auto cancelKind = md::cancelButtonKindOf(buttons);
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        const bool isDefault = defaultKind == kinds[i];
+        HWND button = child(L"BUTTON", captions[i],
+                            WS_TABSTOP | (isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON),
+                            kFirstButtonId + static_cast<int>(kinds[i]));
+        place(button, scaled(layout.buttons[i]));
+        form.buttons.push_back(button);
+        if (isDefault) form.defaultButton = i;
+        if (cancelKind == kinds[i]) form.cancelButton = i;
+    }
+
+    // Modal: the window below takes no input while the dialog is up.
+    ++dialogsUp;
+    const bool ownerWasEnabled = owner != nullptr && !EnableWindow(owner, FALSE);
+    ShowWindow(form.window, SW_SHOWNORMAL);
+    if (!form.buttons.empty()) SetFocus(form.buttons.front());  // the first button comes first
+    MSG msg;
+    bool quit = false;
+    while (!form.closed) {
+        const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
+        if (got <= 0) {
+            quit = got == 0;
+            break;
+        }
+        if (handledKey(form, msg) || IsDialogMessageW(form.window, &msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    // The owner is enabled before the dialog goes, so that the focus returns to it.
+    if (ownerWasEnabled) EnableWindow(owner, TRUE);
+    DestroyWindow(form.window);
+    --dialogsUp;
+    DeleteObject(font);
+    if (quit) PostQuitMessage(static_cast<int>(msg.wParam));  // for the loop that ends the program
+    return form.closed ? form.result : mrCancel;
+}
