@@ -47,6 +47,9 @@ if [ ! -f "$ready" ]; then
                 echo "$0: wine could not create the prefix $prefix: see $prefix.log" >&2
                 exit 1
             fi
+            # The prefix's desktop was started without a display: it must end before a
+            # window program starts one with the display it is given.
+            "$(dirname "$loader")/wineserver" -w
             touch "$ready"
         fi
     ) 9>"$prefix.lock"

@@ -6,6 +6,9 @@
 
 namespace {
 
+// The interface's identifier from its declaration: the IID_IAccessible that mingw-w64's
+// libraries link in is another one, and the system's objects refuse it.
+
 bool isSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
 
 HRESULT copied(const std::wstring& text, BSTR* out) {
@@ -22,10 +25,18 @@ class NamedAccessible final : public IAccessible {
     // IUnknown
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
         if (out == nullptr) return E_POINTER;
-        if (iid == IID_IUnknown || iid == IID_IDispatch || iid == IID_IAccessible) {
+        if (iid == IID_IUnknown || iid == IID_IDispatch || iid == __uuidof(IAccessible)) {
             *out = static_cast<IAccessible*>(this);
             AddRef();
             return S_OK;
+        }
+        // Marshalled through the free-threaded marshaller: a client in this process gets the
+        // object itself, one in another process the system's standard proxy.
+        if (iid == IID_IMarshal) {
+            if (marshaller_ == nullptr && FAILED(CoCreateFreeThreadedMarshaler(
+                                              static_cast<IAccessible*>(this), &marshaller_)))
+                return E_NOINTERFACE;
+            return marshaller_->QueryInterface(iid, out);
         }
         *out = nullptr;
         return E_NOINTERFACE;
@@ -115,9 +126,13 @@ class NamedAccessible final : public IAccessible {
     }
 
   private:
-    ~NamedAccessible() { proxy_->Release(); }
+    ~NamedAccessible() {
+        if (marshaller_ != nullptr) marshaller_->Release();
+        proxy_->Release();
+    }
 
     IAccessible* proxy_;
+    IUnknown* marshaller_ = nullptr;
     std::wstring name_;
     std::wstring description_;
     ULONG references_ = 1;
@@ -125,15 +140,21 @@ class NamedAccessible final : public IAccessible {
 
 }  // namespace
 
+IAccessible* namedAccessibleObject(HWND control, const std::wstring& name,
+                                   const std::wstring& description) {
+    IAccessible* proxy = nullptr;
+    if (FAILED(CreateStdAccessibleObject(control, OBJID_CLIENT, __uuidof(IAccessible),
+                                         reinterpret_cast<void**>(&proxy))))
+        return nullptr;
+    return new NamedAccessible(proxy, name, description);
+}
+
 LRESULT answerWithAccessibleName(HWND control, WPARAM wParam, LPARAM lParam,
                                  const std::wstring& name, const std::wstring& description) {
     if (static_cast<LONG>(lParam) != static_cast<LONG>(OBJID_CLIENT)) return 0;
-    IAccessible* proxy = nullptr;
-    if (FAILED(CreateStdAccessibleObject(control, OBJID_CLIENT, IID_IAccessible,
-                                         reinterpret_cast<void**>(&proxy))))
-        return 0;
-    auto* named = new NamedAccessible(proxy, name, description);
-    const LRESULT answer = LresultFromObject(IID_IAccessible, wParam, named);
+    IAccessible* named = namedAccessibleObject(control, name, description);
+    if (named == nullptr) return 0;
+    const LRESULT answer = LresultFromObject(__uuidof(IAccessible), wParam, named);
     named->Release();
     return answer > 0 ? answer : 0;
 }

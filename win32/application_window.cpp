@@ -29,6 +29,16 @@ LRESULT handleApplicationMessage(HWND window, UINT message, WPARAM wParam, LPARA
                 return 0;
             }
             break;
+        case WM_SIZE:
+            // The main window goes with the program's button, and comes back with it.
+            if (theMainWindow != nullptr && wParam == SIZE_MINIMIZED) {
+                ShowWindow(theMainWindow, SW_HIDE);
+            } else if (theMainWindow != nullptr && wParam == SIZE_RESTORED &&
+                       !IsWindowVisible(theMainWindow)) {
+                ShowWindow(theMainWindow, SW_SHOW);
+                SetActiveWindow(theMainWindow);
+            }
+            return 0;
         case WM_CLOSE:
             // Closing the program from its taskbar button closes the main window, by its rules.
             if (theMainWindow != nullptr) PostMessageW(theMainWindow, WM_CLOSE, 0, 0);

@@ -235,6 +235,14 @@ HWND TForm1::countEdit(count_entry::CountField field) const {
     return countEdits_[static_cast<std::size_t>(field)];
 }
 
+IAccessible* TForm1::accessibleObject(HWND field) const {
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        if (controls_[i] == field && !accessibleNames_[i].empty())
+            return namedAccessibleObject(field, accessibleNames_[i], accessibleDescriptions_[i]);
+    }
+    return nullptr;
+}
+
 void TForm1::FormCreate() { model_->FormCreate(); }
 
 void TForm1::Calc() { model_->Calc(); }

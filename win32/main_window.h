@@ -13,6 +13,8 @@
 #include "window_model/count_entry.h"
 #include "window_model/window_description.h"
 
+struct IAccessible;
+
 inline constexpr wchar_t kMainWindowClass[] = L"TForm1";
 // A control's identifier: its index in the description plus this.
 inline constexpr int kFirstControlId = 1000;
@@ -33,6 +35,10 @@ class TForm1 {
     // The control of that name in the description; nullptr for an unknown name.
     HWND control(std::string_view name) const;
     HWND countEdit(count_entry::CountField field) const;
+
+    // What screen readers are given for a field or result: the system's object for the control
+    // with the window's name and description (the caller releases it); nullptr for a caption.
+    IAccessible* accessibleObject(HWND control) const;
 
     void FormCreate();
     void Calc();

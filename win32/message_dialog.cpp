@@ -227,7 +227,9 @@ int ShowDutchMessageAt(std::wstring_view messageText, std::uint8_t dialogType, B
     form.window = CreateWindowExW(exStyle, kMessageFormClass, title.c_str(), style, corner.x,
                                   corner.y, frame.right - frame.left, frame.bottom - frame.top,
                                   owner, nullptr, instance, &form);
-    if (form.window == nullptr) throw std::runtime_error("The message could not be shown");
+    if (form.window == nullptr)
+        throw std::runtime_error("The message could not be shown (" +
+                                 std::to_string(GetLastError()) + ")");
     SetWindowLongPtrW(form.window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&form));
 
     auto scaled = [dpi](const ml::Rect& r) {

@@ -14,7 +14,7 @@ shift
 
 # Part of Windows itself (msvcrt.dll included); a front end may add more of
 # these later (user32, gdi32, comctl32, ...), never a compiler's run-time.
-system_dlls='^(kernel32|msvcrt|user32|gdi32|comctl32|comdlg32|shell32|shlwapi|ole32|oleaut32|oleacc|uxtheme|advapi32|ws2_32|bcrypt|ntdll)\.dll$'
+system_dlls='^(kernel32|msvcrt|user32|gdi32|comctl32|comdlg32|imm32|shell32|shlwapi|ole32|oleaut32|oleacc|uxtheme|advapi32|ws2_32|bcrypt|ntdll)\.dll$'
 
 programs=()
 for argument in "$@"; do

@@ -1,0 +1,341 @@
+// The main window in Win32: controls, count entry through the window's own messages, Tab,
+// right edges, the decimal symbol and accessible names.
+#include "win32/main_window.h"
+
+#include <gtest/gtest.h>
+#include <oleacc.h>
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calc/result_texts.h"
+#include "modal_watcher.h"
+#include "win32/application_window.h"
+#include "win32/message_dialog.h"
+#include "win32/text_encoding.h"
+#include "win32/window_text.h"
+#include "window_model/window_description.h"
+#include "window_model/window_scale.h"
+
+namespace wd = window_description;
+using count_entry::CountField;
+
+namespace {
+
+class MainWindowTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        owner_ = createApplicationWindow(GetModuleHandleW(nullptr));
+        ASSERT_NE(owner_, nullptr);
+        form_ = std::make_unique<TForm1>(owner_, &Form1);
+        setApplicationMainWindow(form_->handle());
+        ShowWindow(form_->handle(), SW_SHOWNORMAL);
+    }
+    void TearDown() override {
+        form_.reset();
+        Form1 = nullptr;
+        destroyApplicationWindow();
+        discardQuitRequest();
+    }
+
+    HWND field(CountField f) const { return form_->countEdit(f); }
+    HWND named(std::string_view name) const { return form_->control(name); }
+    std::wstring text(std::string_view name) const { return windowText(named(name)); }
+
+    // Types characters as the keyboard delivers them to the focused field.
+    void type(HWND target, const std::wstring& characters, UINT message = WM_CHAR) {
+        for (const wchar_t c : characters) SendMessageW(target, message, c, 1);
+    }
+    // Replaces a field's text by typing: all selected, then the characters.
+    void typeInto(CountField f, const std::wstring& characters) {
+        SendMessageW(field(f), EM_SETSEL, 0, -1);
+        type(field(f), characters);
+    }
+    void typeTable(int a, int b, int c, int d) {
+        const int counts[] = {a, b, c, d};
+        for (std::size_t i = 0; i < 4; ++i)
+            typeInto(count_entry::kCountFields[i], std::to_wstring(counts[i]));
+    }
+    std::vector<std::wstring> resultTexts() const {
+        std::vector<std::wstring> texts;
+        for (const std::string_view name : wd::kResultLabelNames) texts.push_back(text(name));
+        return texts;
+    }
+    static std::vector<std::wstring> expectedTexts(int a, int b, int c, int d,
+                                                   const char* separator) {
+        std::vector<std::wstring> texts;
+        for (const std::string& t :
+             CalcResults(makeKruisTabel(a, b, c, d), DecimalSeparator(separator)))
+            texts.push_back(widened(t));
+        return texts;
+    }
+
+    HWND owner_ = nullptr;
+    std::unique_ptr<TForm1> form_;
+};
+
+TEST_F(MainWindowTest, ControlsAreBuiltFromTheDescriptionWithTheirKindsAndStyles) {
+    EXPECT_EQ(windowText(form_->handle()), widened(wd::kCaption));
+    EXPECT_EQ(GetWindow(form_->handle(), GW_OWNER), owner_);
+    EXPECT_EQ(windowText(owner_), L"Berekening effectmaten");
+    RECT client;
+    GetClientRect(form_->handle(), &client);
+    EXPECT_EQ(client.right, window_scale::scaledPixels(wd::kClientWidth, form_->scale()));
+    EXPECT_EQ(client.bottom, window_scale::scaledPixels(wd::kClientHeight, form_->scale()));
+
+    for (const wd::Control& c : wd::kControls) {
+        SCOPED_TRACE(std::string(c.name));
+        HWND control = named(c.name);
+        ASSERT_NE(control, nullptr);
+        wchar_t windowClass[32] = {};
+        GetClassNameW(control, windowClass, 32);
+        const LONG style = GetWindowLongW(control, GWL_STYLE);
+        const LONG exStyle = GetWindowLongW(control, GWL_EXSTYLE);
+        LOGFONTW font = {};
+        GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font,
+                   &font);
+        EXPECT_EQ(font.lfWeight >= FW_BOLD, (c.style & wd::kBold) != 0);
+        EXPECT_EQ(font.lfUnderline != 0, (c.style & wd::kUnderline) != 0);
+        EXPECT_EQ(font.lfHeight, -window_scale::fontPixelHeight(form_->scale()));
+        if (c.kind == wd::Kind::Edit) {
+            EXPECT_STREQ(windowClass, L"Edit");
+            EXPECT_TRUE(exStyle & WS_EX_CLIENTEDGE);
+            EXPECT_FALSE(style & ES_NOHIDESEL);
+            EXPECT_EQ((style & WS_TABSTOP) != 0, c.tabOrder != wd::kNoTabStop);
+            const auto limit = SendMessageW(control, EM_GETLIMITTEXT, 0, 0);
+            if (c.role == wd::EditRole::Count) {
+                EXPECT_EQ(limit, wd::kCountMaxLength);
+            }
+        } else if (c.style & wd::kRightJustify) {
+            // Results: read-only, borderless, selectable for copying, no Tab stop.
+            EXPECT_STREQ(windowClass, L"Edit");
+            EXPECT_TRUE(style & ES_READONLY);
+            EXPECT_FALSE(exStyle & WS_EX_CLIENTEDGE);
+            EXPECT_FALSE(style & (WS_BORDER | WS_TABSTOP));
+        } else {
+            EXPECT_STREQ(windowClass, L"Static");
+            EXPECT_TRUE(style & SS_NOPREFIX);
+            EXPECT_EQ(windowText(control), widened(c.text));
+        }
+    }
+}
+
+TEST_F(MainWindowTest, TypedTablesShowTotalsAndTheTenTexts) {
+    struct Case {
+        int a, b, c, d;
+    };
+    for (const Case t : {Case{10, 90, 20, 80}, Case{0, 0, 0, 0}, Case{1, 0, 0, 1},
+                         Case{999999, 1, 1, 999999}, Case{5, 5, 5, 5}}) {
+        SCOPED_TRACE(testing::Message() << t.a << ' ' << t.b << ' ' << t.c << ' ' << t.d);
+        typeTable(t.a, t.b, t.c, t.d);
+        EXPECT_EQ(text("IndexTotaalEdit"), std::to_wstring(t.a + t.b));
+        EXPECT_EQ(text("RefTotaalEdit"), std::to_wstring(t.c + t.d));
+        EXPECT_EQ(resultTexts(), expectedTexts(t.a, t.b, t.c, t.d, "."));
+    }
+    // The first table written out, so that a change of the order of labels shows.
+    typeTable(10, 90, 20, 80);
+    EXPECT_EQ(text("RRLabel"), L"50.00 %");
+    EXPECT_EQ(text("NNTBILabel"), L"5.05 - 500.00");
+}
+
+TEST_F(MainWindowTest, TheKeyFilterLetsDigitsAndBackspaceThrough) {
+    struct Case {
+        const char* what;
+        UINT message;
+        wchar_t code;
+        const wchar_t* after;  // "5" typed first, caret at the end
+    };
+    const Case cases[] = {
+        {"digit", WM_CHAR, L'7', L"57"},
+        {"letter", WM_CHAR, L'a', L"5"},
+        {"minus", WM_CHAR, L'-', L"5"},
+        {"space", WM_CHAR, L' ', L"5"},
+        {"Enter", WM_CHAR, L'\r', L"5"},
+        {"Ctrl+C", WM_CHAR, 3, L"5"},
+        {"Ctrl+V", WM_CHAR, 22, L"5"},
+        {"Ctrl+X", WM_CHAR, 24, L"5"},
+        {"Ctrl+Z", WM_CHAR, 26, L"5"},
+        {"Arabic-Indic one", WM_CHAR, 0x0661, L"5"},
+        {"Backspace or Ctrl+H, then the reset", WM_CHAR, 8, L"0"},
+        {"input-method digit", WM_IME_CHAR, L'4', L"54"},
+        {"input-method letter", WM_IME_CHAR, L'b', L"5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        typeInto(CountField::IndexAf, L"5");
+        SendMessageW(field(CountField::IndexAf), c.message, c.code, 1);
+        EXPECT_EQ(windowText(field(CountField::IndexAf)), c.after);
+    }
+}
+
+TEST_F(MainWindowTest, AnEmptiedFieldIsResetAndTheTableRecomputed) {
+    typeTable(10, 90, 20, 80);
+    SendMessageW(field(CountField::IndexAan), EM_SETSEL, 0, -1);
+    type(field(CountField::IndexAan), L"\b");
+    EXPECT_EQ(windowText(field(CountField::IndexAan)), L"0");
+    EXPECT_EQ(text("IndexTotaalEdit"), L"90");
+    EXPECT_EQ(resultTexts(), expectedTexts(0, 90, 20, 80, "."));
+}
+
+TEST_F(MainWindowTest, PasteBypassesTheKeyFilterAndIsCutAtSixCharacters) {
+    const std::wstring pasted = L"1234567";
+    ASSERT_TRUE(OpenClipboard(form_->handle()));
+    EmptyClipboard();
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (pasted.size() + 1) * sizeof(wchar_t));
+    memcpy(GlobalLock(memory), pasted.c_str(), (pasted.size() + 1) * sizeof(wchar_t));
+    GlobalUnlock(memory);
+    SetClipboardData(CF_UNICODETEXT, memory);
+    CloseClipboard();
+    SendMessageW(field(CountField::RefAf), EM_SETSEL, 0, -1);
+    SendMessageW(field(CountField::RefAf), WM_PASTE, 0, 0);
+    EXPECT_EQ(windowText(field(CountField::RefAf)), L"123456");
+    EXPECT_EQ(text("RefTotaalEdit"), L"123456");
+}
+
+TEST_F(MainWindowTest, PastedTextThatIsNoCountShowsTheErrorAndQuestionMarks) {
+    typeTable(10, 90, 20, 80);
+    std::vector<std::wstring> whileUp;
+    std::wstring title, message;
+    bool mainWindowEnabled = true, mainWindowStayed = false;
+    whenShown(kMessageFormClass, [&](HWND dialog) {
+        title = windowText(dialog);
+        message = windowText(GetDlgItem(dialog, kMessageTextId));
+        whileUp = resultTexts();
+        mainWindowEnabled = IsWindowEnabled(form_->handle());
+        SendMessageW(form_->handle(), WM_CLOSE, 0, 0);  // refused while the message is up
+        mainWindowStayed = IsWindow(form_->handle());
+        PostMessageW(GetFocus(), WM_KEYDOWN, VK_RETURN, 0);
+    });
+    // Pasting bypasses the key filter: "-5" converts but is no count.
+    SendMessageW(field(CountField::IndexAan), EM_SETSEL, 0, -1);
+    SendMessageW(field(CountField::IndexAan), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"-5"));
+    ASSERT_TRUE(watchedWindowWasShown());
+    EXPECT_EQ(title, L"Fout");
+    EXPECT_EQ(message, L"Foutieve invoer!");
+    EXPECT_EQ(whileUp, std::vector<std::wstring>(10, L"?"));
+    EXPECT_FALSE(mainWindowEnabled);
+    EXPECT_TRUE(mainWindowStayed);
+    EXPECT_EQ(resultTexts(), std::vector<std::wstring>(10, L"?"));
+    EXPECT_EQ(windowText(field(CountField::IndexAan)), L"-5");
+    // The totals keep the last table of counts.
+    EXPECT_EQ(text("IndexTotaalEdit"), L"100");
+    EXPECT_TRUE(IsWindowEnabled(form_->handle()));
+}
+
+TEST_F(MainWindowTest, TabVisitsTheCountFieldsInOrderAndSelectsTheirText) {
+    typeTable(11, 22, 33, 44);
+    SetFocus(field(CountField::IndexAan));
+    const CountField expected[] = {CountField::IndexAf, CountField::RefAan, CountField::RefAf,
+                                   CountField::IndexAan};
+    for (const CountField next : expected) {
+        MSG tab = {};
+        tab.hwnd = GetFocus();
+        tab.message = WM_KEYDOWN;
+        tab.wParam = VK_TAB;
+        IsDialogMessageW(form_->handle(), &tab);
+        ASSERT_EQ(GetFocus(), field(next));
+        DWORD start = 0, end = 0;
+        SendMessageW(field(next), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                     reinterpret_cast<LPARAM>(&end));
+        EXPECT_EQ(start, 0u);
+        EXPECT_EQ(end, 2u);
+    }
+}
+
+TEST_F(MainWindowTest, ResultsKeepTheirRightEdgesForLongAndShortTexts) {
+    struct Case {
+        int a, b, c, d;
+    };
+    for (const Case t : {Case{10, 90, 20, 80}, Case{0, 0, 0, 0}, Case{1, 999999, 999999, 1}}) {
+        typeTable(t.a, t.b, t.c, t.d);
+        for (std::size_t i = 0; i < wd::kResultLabelNames.size(); ++i) {
+            const std::string_view name = wd::kResultLabelNames[i];
+            SCOPED_TRACE(std::string(name));
+            const wd::Control* design = nullptr;
+            for (const wd::Control& c : wd::kControls)
+                if (c.name == name) design = &c;
+            RECT r;
+            GetWindowRect(named(name), &r);
+            MapWindowPoints(nullptr, form_->handle(), reinterpret_cast<POINT*>(&r), 2);
+            EXPECT_EQ(r.right, window_scale::scaledPixels(design->edge, form_->scale()));
+            // As wide as its text and no wider: the text ends at the edge.
+            HDC dc = GetDC(named(name));
+            SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(named(name), WM_GETFONT, 0, 0)));
+            SIZE extent;
+            const std::wstring shown = text(name);
+            GetTextExtentPoint32W(dc, shown.c_str(), static_cast<int>(shown.size()), &extent);
+            ReleaseDC(named(name), dc);
+            EXPECT_GE(r.right - r.left, extent.cx);
+            EXPECT_LE(r.right - r.left, extent.cx + 2);
+        }
+    }
+}
+
+TEST_F(MainWindowTest, AChangedDecimalSymbolRewritesTheResults) {
+    typeTable(10, 90, 20, 80);
+    wchar_t saved[8] = {};
+    GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved, 8);
+    ASSERT_TRUE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, L","));
+    SendMessageW(form_->handle(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
+    const std::vector<std::wstring> withComma = resultTexts();
+    SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved);
+    // Another setting's change leaves the results as they are.
+    SendMessageW(form_->handle(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"Environment"));
+    EXPECT_EQ(resultTexts(), withComma);
+    EXPECT_EQ(withComma, expectedTexts(10, 90, 20, 80, ","));
+    SendMessageW(form_->handle(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
+    EXPECT_EQ(resultTexts(), expectedTexts(10, 90, 20, 80, narrowed(saved).c_str()));
+}
+
+TEST_F(MainWindowTest, ScreenReadersAreToldEachFieldsRowAndColumn) {
+    struct Case {
+        const char* control;
+        const wchar_t* name;
+        const wchar_t* description;
+    };
+    const Case cases[] = {
+        {"IndexAanEdit", L"Indexgroep, Aanwezig", L"Rij Indexgroep, kolom Aanwezig"},
+        {"RefTotaalEdit", L"Referentiegroep, Totaal", L"Rij Referentiegroep, kolom Totaal"},
+        {"RRLabel", L"Relatief risico (RR), Uitkomst", L"Rij Relatief risico (RR), kolom Uitkomst"},
+        {"NNTBILabel", L"Number needed to treat (NNT), 95% betrouwbaarheidsinterval",
+         L"Rij Number needed to treat (NNT), kolom 95% betrouwbaarheidsinterval"},
+    };
+    CoInitialize(nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        // As a screen reader asks: the window answers WM_GETOBJECT with an object of its own.
+        IAccessible* accessible = nullptr;
+        ASSERT_EQ(AccessibleObjectFromWindow(named(c.control), OBJID_CLIENT, __uuidof(IAccessible),
+                                             reinterpret_cast<void**>(&accessible)),
+                  S_OK);
+        VARIANT self;
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        BSTR name = nullptr, description = nullptr;
+        EXPECT_EQ(accessible->get_accName(self, &name), S_OK);
+        EXPECT_EQ(accessible->get_accDescription(self, &description), S_OK);
+        EXPECT_EQ(std::wstring(name ? name : L""), c.name);
+        EXPECT_EQ(std::wstring(description ? description : L""), c.description);
+        VARIANT role;
+        EXPECT_EQ(accessible->get_accRole(self, &role), S_OK);
+        EXPECT_EQ(role.lVal, ROLE_SYSTEM_TEXT);  // an edit control, read-only for results
+        SysFreeString(name);
+        SysFreeString(description);
+        accessible->Release();
+    }
+    // Captions answer as the system makes them answer.
+    EXPECT_EQ(form_->accessibleObject(named("Label1")), nullptr);
+    CoUninitialize();
+}
+
+TEST_F(MainWindowTest, MinimisingTheMainWindowMinimisesTheApplication) {
+    SendMessageW(form_->handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    EXPECT_TRUE(IsIconic(owner_));
+    EXPECT_FALSE(IsWindowVisible(form_->handle()));
+    ShowWindow(owner_, SW_RESTORE);
+    EXPECT_TRUE(IsWindowVisible(form_->handle()));
+}
+
+}  // namespace

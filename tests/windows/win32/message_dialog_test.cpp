@@ -1,0 +1,153 @@
+// The Dutch message dialog in Win32, read and answered from inside its modal loop.
+#include "win32/message_dialog.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "modal_watcher.h"
+#include "window_model/message_layout.h"
+
+namespace {
+
+struct Seen {
+    std::wstring title;
+    std::wstring message;
+    HICON icon = nullptr;
+    bool titleBarIcon = true;
+    std::vector<std::wstring> captions;
+    std::vector<int> kinds;
+    int defaultKind = -1;
+    int focusedKind = -1;
+};
+
+BOOL CALLBACK collectButton(HWND child, LPARAM target) {
+    auto& seen = *reinterpret_cast<Seen*>(target);
+    const int id = GetDlgCtrlID(child);
+    if (id < kFirstButtonId) return TRUE;
+    seen.captions.push_back(textOf(child));
+    seen.kinds.push_back(id - kFirstButtonId);
+    if ((GetWindowLongW(child, GWL_STYLE) & 0xF) == BS_DEFPUSHBUTTON)
+        seen.defaultKind = id - kFirstButtonId;
+    if (GetFocus() == child) seen.focusedKind = id - kFirstButtonId;
+    return TRUE;
+}
+
+Seen read(HWND dialog) {
+    Seen seen;
+    seen.title = textOf(dialog);
+    seen.message = textOf(GetDlgItem(dialog, kMessageTextId));
+    if (HWND image = GetDlgItem(dialog, kMessageIconId))
+        seen.icon = reinterpret_cast<HICON>(SendMessageW(image, STM_GETICON, 0, 0));
+    seen.titleBarIcon = (GetWindowLongW(dialog, GWL_EXSTYLE) & WS_EX_DLGMODALFRAME) == 0;
+    EnumChildWindows(dialog, collectButton, reinterpret_cast<LPARAM>(&seen));
+    return seen;
+}
+
+// Shows a dialog, reads it once it is up, then gives it `key` (a message to its focused button).
+int showAndAnswer(DialogType type, ButtonSet buttons, Seen* seen, UINT message, WPARAM key) {
+    whenShown(kMessageFormClass, [=](HWND dialog) {
+        *seen = read(dialog);
+        if (message == WM_CLOSE)
+            PostMessageW(dialog, WM_CLOSE, 0, 0);
+        else
+            PostMessageW(GetFocus(), message, key, 0);
+    });
+    const int result = ShowDutchMessage(L"Een &vraag && een antwoord", type, buttons, 0);
+    EXPECT_TRUE(watchedWindowWasShown());
+    return result;
+}
+
+TEST(Win32MessageDialog, TitlesIconsCaptionsAndDefaultsFollowTheRules) {
+    struct Case {
+        DialogType type;
+        ButtonSet buttons;
+        const wchar_t* title;
+        const wchar_t* icon;
+        std::vector<std::wstring> captions;
+        int defaultKind;
+    };
+    const Case cases[] = {
+        {mtWarning, mbOK, L"Waarschuwing", IDI_WARNING, {L"OK"}, 2},
+        {mtError, mbOK, L"Fout", IDI_ERROR, {L"OK"}, 2},
+        {mtInformation, mbYes | mbNo, L"Informatie", IDI_INFORMATION, {L"&Ja", L"&Nee"}, 0},
+        {mtConfirmation,
+         mbYes | mbNo | mbCancel,
+         L"Bevestiging",
+         IDI_QUESTION,
+         {L"&Ja", L"&Nee", L"&Annuleer"},
+         0},
+        {mtConfirmation,
+         mbAbort | mbRetry | mbIgnore,
+         L"Bevestiging",
+         IDI_QUESTION,
+         {L"Af&breken", L"&Opnieuw", L"Over&slaan"},
+         5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.type) << " buttons " << c.buttons);
+        Seen seen;
+        showAndAnswer(c.type, c.buttons, &seen, WM_CLOSE, 0);
+        EXPECT_EQ(seen.title, c.title);
+        EXPECT_EQ(seen.message, L"Een &vraag && een antwoord");
+        EXPECT_EQ(seen.icon, LoadIconW(nullptr, c.icon));
+        EXPECT_FALSE(seen.titleBarIcon);
+        EXPECT_EQ(seen.captions, c.captions);
+        EXPECT_EQ(seen.defaultKind, c.defaultKind);
+        EXPECT_EQ(seen.focusedKind, seen.kinds.front());  // the first button comes first
+    }
+    Seen custom;
+    showAndAnswer(mtCustom, mbOK, &custom, WM_CLOSE, 0);
+    EXPECT_EQ(custom.icon, nullptr);
+}
+
+TEST(Win32MessageDialog, KeysAndAcceleratorsPressTheirButtons) {
+    struct Case {
+        const char* what;
+        ButtonSet buttons;
+        UINT message;
+        WPARAM key;
+        int result;
+    };
+    const Case cases[] = {
+        {"Esc presses Cancel", mbYes | mbNo | mbCancel, WM_KEYDOWN, VK_ESCAPE, mrCancel},
+        {"Esc presses No without Cancel", mbYes | mbNo, WM_KEYDOWN, VK_ESCAPE, mrNo},
+        {"Esc presses nothing without a cancel button", mbAbort | mbRetry, WM_KEYDOWN, VK_ESCAPE,
+         mrCancel},  // then the close below answers
+        {"Enter presses the focused first button", mbYes | mbNo, WM_KEYDOWN, VK_RETURN, mrYes},
+        {"a letter alone", mbYes | mbNo, WM_CHAR, L'n', mrNo},
+        {"Alt and a letter", mbAbort | mbRetry | mbIgnore, WM_SYSCHAR, L'o', mrRetry},
+        {"the leftmost of two with the letter", mbNo | mbIgnore, WM_CHAR, L'N', mrNo},
+        {"Ctrl and a letter presses nothing", mbYes | mbNo | mbCancel, WM_CHAR, 14, mrCancel},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Seen seen;
+        whenShown(kMessageFormClass, [&](HWND dialog) {
+            PostMessageW(GetFocus(), c.message, c.key, 0);
+            // Closed in any case once the key has been handled: every close gives 2.
+            PostMessageW(dialog, WM_CLOSE, 0, 0);
+        });
+        EXPECT_EQ(ShowDutchMessage(L"Vraag", mtConfirmation, c.buttons, 0), c.result);
+    }
+}
+
+TEST(Win32MessageDialog, IsCentredOnTheScreenAtItsDesignSize) {
+    RECT frame = {}, client = {};
+    whenShown(kMessageFormClass, [&](HWND dialog) {
+        GetWindowRect(dialog, &frame);
+        GetClientRect(dialog, &client);
+        PostMessageW(dialog, WM_CLOSE, 0, 0);
+    });
+    ShowDutchMessage(L"Foutieve invoer!", mtError, mbOK, 0);
+    const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+    const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    // The framed window is centred, to a pixel of rounding.
+    EXPECT_NEAR(frame.left + (frame.right - frame.left) / 2, screenWidth / 2, 1);
+    EXPECT_NEAR(frame.top + (frame.bottom - frame.top) / 2, screenHeight / 2, 1);
+    EXPECT_GE(client.right, 2 * message_layout::kMargin + message_layout::kMinButtonWidth);
+}
+
+}  // namespace
