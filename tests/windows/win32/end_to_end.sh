@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# The real effectmaten.exe under wine, driven as a user drives it: on an X server with a
+# window manager, keys typed with xdotool, titles read with xprop, the window's texts read
+# through its controls by a helper and compared with the Linux batch tool's texts.
+# Usage: end_to_end.sh PREFIX effectmaten.exe read_main_window.exe LINUX_BATCH_TOOL
+# Exit status 77 (skip) when a tool is missing, unless CI is set: then 1.
+set -uo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)"
+source "$root/scripts/lib/x_server.sh"
+prefix=$(realpath -m "$1")
+program=$2
+reader=$3
+linux_batch=$4
+loader=${EFFECTMATEN_WINE_LOADER:-/usr/lib/wine/wine64}
+
+for tool in Xvfb openbox xdotool xprop xclip "$loader"; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "$0: $tool is missing" >&2
+        [ -n "${CI:-}" ] && exit 1
+        exit 77
+    fi
+done
+
+failures=0
+fail() {
+    echo "FAILED: $*" >&2
+    failures=$((failures + 1))
+}
+
+# The prefix is made (or found) through the common script, without a display; its wine
+# server must end before the program starts one with the display.
+"$root/scripts/wine-run.sh" "$prefix" "$reader" >/dev/null 2>&1
+export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+"$(dirname "$loader")/wineserver" -w
+start_x_server || exit 1
+program_pid=
+cleanup() {
+    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
+    "$(dirname "$loader")/wineserver" -k 2>/dev/null || true
+    stop_x_server
+}
+trap cleanup EXIT
+
+"$loader" "$program" &
+program_pid=$!
+
+wait_for_window() {  # title pattern; prints the X window
+    local found
+    for _ in $(seq 150); do
+        found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)
+        [ -n "$found" ] && { echo "$found"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+shown() { "$loader" "$reader" | head -n1; }
+totals() { "$loader" "$reader" | sed -n 2p; }
+
+main=$(wait_for_window '^Berekening effectmaten bij dichotome uitkomsten$') || {
+    fail "the main window did not appear"
+    exit 1
+}
+# The taskbar shows the application window's title; the main window itself has no button.
+application=$(xdotool search --name '^Berekening effectmaten$' | head -n1)
+[ -n "$application" ] || fail "no window carries the application title"
+xprop -id "$main" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR ||
+    fail "the main window has a taskbar button of its own"
+xprop -id "$application" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR &&
+    fail "the application window has no taskbar button"
+sleep 0.5
+
+# The window starts with "0" selected in the first field: typing replaces it; Tab goes on and
+# selects the next field's text, and wraps from the last field to the first.
+type_table() {
+    local count
+    for count in "$@"; do
+        xdotool type --delay 20 "$count"
+        xdotool key Tab
+    done
+    sleep 0.3
+}
+for table in "10 90 20 80" "0 0 0 0" "5 0 5 0" "15 85 15 85" "1 999999 999999 1" "30 70 10 90"; do
+    # shellcheck disable=SC2086
+    type_table $table
+    expected=$(echo "$table" | "$linux_batch")
+    actual=$(shown)
+    [ "$actual" = "$expected" ] || fail "table $table: window shows '$actual', batch tool '$expected'"
+done
+[ "$(totals)" = "$(printf '100\t100')" ] || fail "totals of 30 70 10 90: $(totals)"
+
+# A letter and Ctrl+V type nothing into a count field.
+printf 7 | xclip -selection clipboard
+xdotool type --delay 20 "3a"
+xdotool key ctrl+v
+sleep 0.3
+[ "$(shown | cut -f1)" = "3" ] || fail "a letter or Ctrl+V changed the field: $(shown | cut -f1)"
+
+# Pasted text is not filtered: "-5" is no count, and the error dialog says so.
+printf -- -5 | xclip -selection clipboard
+xdotool key ctrl+a BackSpace  # Ctrl+A types nothing; Backspace empties: the field shows "0"
+xdotool key shift+Home shift+Insert
+if wait_for_window '^Fout$' >/dev/null; then
+    sleep 0.3
+    [ "$(shown | cut -f5-)" = "$(printf '?\t?\t?\t?\t?\t?\t?\t?\t?\t?')" ] ||
+        fail "results beside '-5': $(shown | cut -f5-)"
+    xdotool key Return
+    sleep 0.5
+    xdotool search --onlyvisible --name '^Fout$' >/dev/null && fail "Enter left the dialog up"
+else
+    fail "pasting -5 showed no Fout dialog (field: $(shown | cut -f1))"
+fi
+
+# Alt+F4 closes the program with exit status 0.
+xdotool key alt+F4
+status=124
+for _ in $(seq 100); do
+    if ! kill -0 "$program_pid" 2>/dev/null; then
+        wait "$program_pid"
+        status=$?
+        break
+    fi
+    sleep 0.1
+done
+program_pid=
+[ "$status" = 0 ] || fail "Alt+F4 ended the program with exit status $status"
+
+[ "$failures" = 0 ] && echo "end to end: every check passed"
+exit $((failures > 0))
