@@ -36,7 +36,7 @@ double median(std::vector<double> values) {
 }  // namespace
 
 int wmain() {
-    const KeystrokeSequence sequence = keystrokesOverMix(2000);
+    const KeystrokeSequence sequence = keystrokesOverMix(200);
     std::vector<std::wstring> texts;
     for (const Keystroke& key : sequence.keys) texts.push_back(widened(key.text));
 
@@ -49,7 +49,7 @@ int wmain() {
         SetWindowTextW(form.countEdit(count_entry::kCountFields[f]), text.c_str());
     }
 
-    const int rounds = 15;
+    const int rounds = 9;
     std::vector<double> window, calc;
     volatile std::size_t sink = 0;
     for (int round = 0; round < rounds; ++round) {

@@ -129,6 +129,9 @@ TForm1::TForm1(HWND owner, TForm1** reference, const CreationHandler& onCreate)
     scale_ = window_scale::scaleForDpi(GetDeviceCaps(screen, LOGPIXELSY));
     ReleaseDC(nullptr, screen);
     for (std::uint8_t style = 0; style < 4; ++style) fonts_[style] = windowFont(scale_, style);
+    // Result fields are in the plain font.
+    measuring_ = CreateCompatibleDC(nullptr);
+    SelectObject(measuring_, fonts_[wd::kPlain]);
     readDecimalSeparator();
 
     const DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
@@ -162,6 +165,7 @@ TForm1::TForm1(HWND owner, TForm1** reference, const CreationHandler& onCreate)
 
 TForm1::~TForm1() {
     if (window_ != nullptr) DestroyWindow(window_);
+    DeleteDC(measuring_);
     for (HFONT font : fonts_) DeleteObject(font);
 }
 
@@ -260,13 +264,17 @@ void TForm1::showResultText(std::size_t index, std::string_view text) {
     const std::wstring newText = widened(text);
     if (windowText(field) == newText) return;
     // The field takes the width of its text and keeps its right edge: it grows to the left.
-    HFONT font = reinterpret_cast<HFONT>(SendMessageW(field, WM_GETFONT, 0, 0));
-    const int width = textExtent(font, newText).cx + kCaretRoom;
+    // Measured in a device context kept for it: making one per text costs more than the rest.
+    SIZE extent = {0, 0};
+    GetTextExtentPoint32W(measuring_, newText.c_str(), static_cast<int>(newText.size()), &extent);
+    const int width = extent.cx + kCaretRoom;
     RECT r;
     GetWindowRect(field, &r);
     MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&r), 2);
-    SetWindowPos(field, nullptr, resultRightEdges_[index] - width, r.top, width, r.bottom - r.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    if (r.right - r.left != width) {
+        SetWindowPos(field, nullptr, resultRightEdges_[index] - width, r.top, width,
+                     r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+    }
     SetWindowTextW(field, newText.c_str());
 }
 

@@ -61,7 +61,9 @@ class TForm1 {
     HWND window_ = nullptr;
     double scale_ = 1.0;
     bool built_ = false;
-    HFONT fonts_[4] = {};  // by style bits: plain, bold, underline, bold and underlined
+    HFONT fonts_[4] = {};
+    HDC measuring_ = nullptr;  // measures result texts in the plain font  // by style bits: plain,
+                               // bold, underline, bold and underlined
     std::array<HWND, window_description::kControls.size()> controls_ = {};
     std::array<HWND, 4> countEdits_ = {};
     std::array<HWND, 2> totalEdits_ = {};
