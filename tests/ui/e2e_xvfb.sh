@@ -4,11 +4,9 @@
 # Usage: e2e_xvfb.sh path/to/effectmaten
 set -u
 program=$1
-for tool in Xvfb xdotool xprop xwininfo xclip openbox import; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-
 here=${BASH_SOURCE[0]%/*}
+source "$here/require_tools.sh"
+require_tools Xvfb xdotool xprop xwininfo xclip openbox import compare
 source "$here/private_x_server.sh"
 failures=0
 check() {  # check "what" actual expected
