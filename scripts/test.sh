@@ -19,6 +19,10 @@ case "${1:-}" in
     *) echo "usage: $0 [--quick | --windows]" >&2; exit 2 ;;
 esac
 
+# Each part below installs what its tests use before it builds them, so no
+# test may skip itself: with CI set, one that would skip for a missing tool
+# fails instead.
+export CI="${CI:-1}"
 jobs="$(nproc)"
 
 run_suite() {  # build folder, then extra CMake options

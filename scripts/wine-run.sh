@@ -4,7 +4,7 @@
 #
 # The Windows build's tests start through this script (CMake's cross-compiling
 # emulator), with PREFIX inside the build folder. The first run creates the
-# prefix (about 10 s); parallel runs wait for it. Standard streams, arguments
+# prefix (a few seconds); parallel runs wait for it. Standard streams, arguments
 # and the exit status pass through unchanged. Console programs need no X
 # server. Without wine the run is skipped (exit status 77), unless CI is set:
 # then it fails.

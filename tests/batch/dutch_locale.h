@@ -1,7 +1,6 @@
 // A Dutch locale for tests of the decimal separator, where one can be had.
 #pragma once
 
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,13 +16,16 @@ struct DutchLocale {
 // test build folder; empty when neither works (no `locales` package).
 std::optional<DutchLocale> dutchLocale();
 
-// In a test body: ends the test when `dutch` is empty, as skipped, or as
-// failed when the environment variable CI is set (the test command installs
-// the `locales` package, so there a missing locale is a fault).
-#define SKIP_OR_FAIL_WITHOUT(dutch)                                                  \
-    do {                                                                             \
-        if (dutch) break;                                                            \
-        if (std::getenv("CI") != nullptr)                                            \
-            FAIL() << "no Dutch locale, and CI is set: install the package locales"; \
-        GTEST_SKIP() << "no Dutch locale: install the Debian package `locales`";     \
+// True when CI is set: the test command has installed what every test needs, so a test that
+// would be skipped for a missing tool or locale fails instead of passing unchecked.
+bool skippingForbidden();
+
+// Ends the calling test when `dutch` is empty: skipped, or failed where skipping is forbidden.
+#define REQUIRE_DUTCH_LOCALE(dutch)                                                         \
+    do {                                                                                    \
+        if (dutch) break;                                                                   \
+        if (skippingForbidden())                                                            \
+            GTEST_FAIL() << "no Dutch locale (CI is set, so the test may not be skipped): " \
+                            "install the Debian package `locales`";                         \
+        GTEST_SKIP() << "no Dutch locale: install the Debian package `locales`";            \
     } while (false)

@@ -7,12 +7,10 @@ program=$1
 batch=$2
 here=${BASH_SOURCE[0]%/*}
 python=/usr/bin/python3  # Debian's, which has pyatspi; not whatever python3 comes first on PATH
-source "$here/../skip_or_fail.sh"
-for tool in Xvfb openbox xdotool xclip dbus-daemon; do
-    command -v "$tool" >/dev/null || skip_or_fail "$tool is not installed"
-done
-[ -x /usr/libexec/at-spi-bus-launcher ] || skip_or_fail "at-spi2-core is not installed"
-"$python" -c 'import pyatspi' 2>/dev/null || skip_or_fail "python3-pyatspi is not installed"
+source "$here/require_tools.sh"
+require_tools Xvfb openbox xdotool xclip dbus-daemon
+[ -x /usr/libexec/at-spi-bus-launcher ] || missing "at-spi2-core is not installed"
+"$python" -c 'import pyatspi' 2>/dev/null || missing "python3-pyatspi is not installed"
 
 source "$here/private_x_server.sh"
 start_x_server

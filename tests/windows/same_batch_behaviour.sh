@@ -20,7 +20,8 @@ windows=$2
 wine_run=$3
 prefix=$4
 
-source "$(dirname "$0")/../skip_or_fail.sh"
+# missing: a skip, or a failure when CI is set (shared with the end-to-end checks)
+source "$(dirname "$0")/../ui/require_tools.sh"
 for tool in "$linux" "$windows" "$wine_run"; do
     [ -x "$tool" ] || { echo "$0: not found: $tool" >&2; exit 1; }
 done
@@ -96,7 +97,7 @@ if ! locale -a 2>/dev/null | grep -qix 'nl_NL.utf8'; then
     mkdir -p "$work/locales"
     localedef -i nl_NL -f UTF-8 "$work/locales/nl_NL.UTF-8" >/dev/null 2>&1
     [ -f "$work/locales/nl_NL.UTF-8/LC_NUMERIC" ] ||
-        skip_or_fail "no Dutch locale: install the Debian package locales"
+        missing "no Dutch locale: install the Debian package locales"
     dutch_env+=(LOCPATH="$work/locales")
 fi
 
@@ -127,7 +128,7 @@ run_both() {
             closed) "${run[@]}" <"$input" 2>"$err" | head -c 0; status=${PIPESTATUS[0]}; : >"$out" ;;
         esac
         if [ $system = windows ] && [ "$status" -eq 77 ]; then
-            skip_or_fail "wine could not be started: $(head -c 300 "$err")"
+            missing "wine could not be started: $(head -c 300 "$err")"
         fi
         echo "$status" >"$work/$system.status"
     done
