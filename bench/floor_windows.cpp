@@ -51,6 +51,7 @@ class SameWidgetsWindow : public QWidget {
                     counts_.push_back(edit);
                     connect(edit, &QLineEdit::textChanged, this, [this] { recompute(); });
                 } else {
+                    edit->setFocusPolicy(Qt::ClickFocus);  // Tab passes the totals by
                     totals_.push_back(edit);
                 }
                 continue;

@@ -10,6 +10,7 @@
 #   BLOCKS=12 KEYS=20 BUILD_DIR=/tmp/b bench/typing.sh
 #   PEERS=0 bench/typing.sh                # Qt windows only
 #   PROGRAM=/other/build/app/effectmaten bench/typing.sh
+#   COMPARE=/other/build/app/effectmaten bench/typing.sh   # another build beside this one
 #
 # effectmaten and the same-widgets window get 10 90 20 80 in their four count fields; the keys
 # go to the fourth, so every keystroke changes all ten results. The line edit holds "80"; the
@@ -113,7 +114,13 @@ fill "$w" 10 Tab 90 Tab 20 Tab 80
 targets+=("same-widgets=$w")
 start "effectmaten" "$program"
 fill "$w" 10 Tab 90 Tab 20 Tab 80
-targets+=("effectmaten=$w" "${peer_targets[@]}")
+targets+=("effectmaten=$w")
+if [ -n "${COMPARE:-}" ]; then
+    start "effectmaten" "$COMPARE"
+    fill "$w" 10 Tab 90 Tab 20 Tab 80
+    targets+=("compared=$w")
+fi
+targets+=("${peer_targets[@]}")
 
 # The pointer out of every window, so that nothing is hovered.
 xdotool mousemove 1279 1023
