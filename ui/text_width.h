@@ -7,12 +7,12 @@
 
 // Qt lays out and shapes a text to size a label; for the result texts (digits, separators, sign,
 // "%", "?" and spaces) the sum of the characters' advances gives the same width when the font
-// pairs none of them by kerning, which the constructor checks on every pair.
+// pairs none of them by kerning, which the constructor checks on every pair in one layout.
 class TextWidth {
   public:
     explicit TextWidth(const QFont& font);
 
-    // One shared instance per font, as the check costs a few hundred layouts.
+    // One shared instance per font, as the check lays out a text of some hundred characters.
     static const TextWidth& forFont(const QFont& font);
 
     // The width that QFontMetrics::boundingRect gives for `text`, or -1 when the text holds a
@@ -26,5 +26,6 @@ class TextWidth {
     QFont font_;
     bool exact_ = false;
     int lineHeight_ = 0;
-    std::array<qreal, 128> advances_{};  // of the checked characters; 0 for the others
+    std::array<qreal, 128> advances_{};   // of the checked characters; 0 for the others
+    std::array<qreal, 128> overhangs_{};  // ink past the advance, when the character ends a text
 };

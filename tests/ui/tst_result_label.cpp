@@ -3,7 +3,10 @@
 #include <QImage>
 #include <QTest>
 
+#include "calc/kruistabel.h"
+#include "calc/result_texts.h"
 #include "form_access.h"
+#include "ui/text_width.h"
 #include "ui/tform1.h"
 
 namespace {
@@ -29,6 +32,8 @@ class ResultLabelTest : public QObject {
     void drawsAsASelectableLabel_data();
     void drawsAsASelectableLabel();
     void showsItsSelection();
+    void widthIsTheLaidOutWidth_data();
+    void widthIsTheLaidOutWidth();
 };
 
 void ResultLabelTest::drawsAsASelectableLabel_data() {
@@ -72,6 +77,52 @@ void ResultLabelTest::showsItsSelection() {
     editNamed(form, "RefAfEdit")->setText("81");
     QVERIFY(!label->hasSelectedText());
     QVERIFY(label->grab().toImage() == asSelectableLabel(label));
+}
+
+void ResultLabelTest::widthIsTheLaidOutWidth_data() {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("bold");
+    for (const char* family :
+         {"DejaVu Sans Condensed", "DejaVu Sans", "DejaVu Serif", "DejaVu Sans Mono"}) {
+        for (int pixels : {11, 14, 17, 22}) {
+            for (bool bold : {false, true}) {
+                QTest::addRow("%s %d px%s", family, pixels, bold ? " bold" : "")
+                    << QString::fromLatin1(family) << pixels << bold;
+            }
+        }
+    }
+}
+
+// A result text's width from its characters' advances is the width Qt lays it out to, or
+// unknown (-1) in a font that shapes some pair of result characters.
+void ResultLabelTest::widthIsTheLaidOutWidth() {
+    QFETCH(QString, family);
+    QFETCH(int, pixels);
+    QFETCH(bool, bold);
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    const TextWidth widths(font);
+    const QFontMetrics metrics(font);
+    QStringList texts = {"?", "0", "-1.5 %", "1 + 2", ".,-+%? 0123456789"};
+    for (std::int32_t a : {0, 1, 7, 10, 99, 450, 999999}) {
+        for (std::int32_t c : {0, 3, 20, 80, 123456}) {
+            for (const std::string& text :
+                 CalcResults(makeKruisTabel(a, 90, c, 80), DecimalSeparator(",")))
+                texts << QString::fromStdString(text);
+        }
+    }
+    int known = 0;
+    for (const QString& text : texts) {
+        const int width = widths.of(text);
+        if (width < 0) continue;
+        ++known;
+        QVERIFY2(width == metrics.boundingRect(QRect(), Qt::AlignLeft, text).width(),
+                 qPrintable(QStringLiteral("\"%1\": %2").arg(text).arg(width)));
+    }
+    // The window's own fonts shape none of them: every result is sized without a layout.
+    if (family == "DejaVu Sans Condensed" || family == "DejaVu Sans") QCOMPARE(known, texts.size());
 }
 
 QTEST_MAIN(ResultLabelTest)
