@@ -88,17 +88,24 @@ if [ "$peers" = 1 ]; then
     expression="10/(10+90)-20/(20+80)+80"
     start "Qalculate" qalculate-gtk
     sleep 3  # its menus take no clicks for the first seconds
-    # Calculating as you type is off by default: Mode, "Calculate As You Type". The toolkit
-    # takes a click only once the pointer has rested.
-    xdotool mousemove --window "$w" 105 12
-    sleep 0.3
-    xdotool click 1
-    sleep 1
-    xdotool mousemove --window "$w" 170 417
-    sleep 0.3
-    xdotool click 1
-    sleep 0.5
-    fill "$w" "$expression"
+    # Calculating as you type is off by default: Mode, "Calculate As You Type". The toolkit takes
+    # a click only once the pointer has rested, and not always the first; the value showing at the
+    # right below the expression, clear of the menu, tells that it took.
+    for attempt in 1 2 3 4 5; do
+        xdotool mousemove --window "$w" 105 12
+        sleep 0.3
+        xdotool click 1
+        sleep 1
+        xdotool mousemove --window "$w" 170 417
+        sleep 0.3
+        xdotool click 1
+        sleep 1
+        fill "$w" "$expression"
+        darkest=$(import -window "$w" -crop 360x70+410+125 -format '%[fx:minima.intensity]' info:)
+        awk -v d="$darkest" 'BEGIN { exit !(d < 0.5) }' && { echo "== the GTK calculator calculates as you type (attempt $attempt)"; break; }
+        [ "$attempt" = 5 ] && { echo "the GTK calculator does not calculate as you type" >&2; exit 1; }
+        xdotool key ctrl+a BackSpace
+    done
     gtk_calculator=$w
     start "SpeedCrunch" speedcrunch
     fill "$w" "$expression"

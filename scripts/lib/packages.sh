@@ -35,7 +35,7 @@ SCREENSHOT_PACKAGES=(xvfb xdotool x11-utils xclip openbox imagemagick)
 BENCH_PACKAGES=(libbenchmark-dev libxtst-dev libxdamage-dev xvfb xdotool x11-utils)
 
 # Desktop calculators that evaluate as you type, measured beside the program by bench/typing.sh.
-BENCH_PEER_PACKAGES=(speedcrunch qalculate-gtk)
+BENCH_PEER_PACKAGES=(speedcrunch qalculate-gtk imagemagick)
 
 # What the fuzz targets need: clang with libFuzzer and the sanitizer run-times.
 FUZZ_PACKAGES=(cmake ninja-build clang libclang-rt-14-dev)
