@@ -65,7 +65,17 @@ void ResultLabel::paintEvent(QPaintEvent* event) {
         return;
     }
     QPainter painter(this);
-    style()->drawItemText(&painter, contentsRect(),
+    const QRect area = contentsRect();
+    // The glyphs of a result text are known without shaping it, in the places Qt would give them.
+    if (textWidth_ && textWidth_->font() == font() &&
+        alignment() == (Qt::AlignRight | Qt::AlignVCenter)) {
+        if (const QGlyphRun run = textWidth_->glyphRun(text(), area); !run.isEmpty()) {
+            painter.setPen(QPen(palette().brush(foregroundRole()), painter.pen().widthF()));
+            painter.drawGlyphRun(QPointF(0, 0), run);
+            return;
+        }
+    }
+    style()->drawItemText(&painter, area,
                           static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment())),
                           palette(), isEnabled(), text(), foregroundRole());
 }

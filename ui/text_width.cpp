@@ -72,6 +72,12 @@ TextWidth::TextWidth(const QFont& font) : font_(font) {
             0, metricsF.boundingRect(QRectF(), Qt::AlignLeft, QString(c)).width() - advances_[u]);
     }
     exact_ = pairsKeepTheirAdvances(font, chars, advances_);
+    ascent_ = metricsF.ascent();
+    textHeight_ = metricsF.height();
+    rawFont_ = QRawFont::fromFont(font);
+    const QList<quint32> glyphs = rawFont_.glyphIndexesForString(chars);
+    if (glyphs.size() != chars.size()) return;
+    for (qsizetype i = 0; i < chars.size(); ++i) glyphs_[chars[i].unicode()] = glyphs[i];
 }
 
 const TextWidth& TextWidth::forFont(const QFont& font) {
@@ -92,4 +98,28 @@ int TextWidth::of(const QString& text) const {
         width += advances_[u];
     }
     return static_cast<int>(std::ceil(width + overhangs_[text.back().unicode()]));
+}
+
+QGlyphRun TextWidth::glyphRun(const QString& text, const QRect& rect) const {
+    QGlyphRun run;
+    if (of(text) < 0 || !rawFont_.isValid()) return run;
+    qreal width = overhangs_[text.back().unicode()];
+    for (QChar c : text) width += advances_[c.unicode()];
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+    glyphs.reserve(text.size());
+    positions.reserve(text.size());
+    qreal x = rect.x() + rect.width() - width;
+    const qreal baseline = rect.y() + (rect.height() - textHeight_) / 2 + ascent_;
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (glyphs_[u] == 0) return {};
+        glyphs << glyphs_[u];
+        positions << QPointF(x, baseline);
+        x += advances_[u];
+    }
+    run.setRawFont(rawFont_);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    return run;
 }

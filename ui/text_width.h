@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QFont>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QString>
 #include <array>
 
@@ -18,6 +20,9 @@ class TextWidth {
     // The width that QFontMetrics::boundingRect gives for `text`, or -1 when the text holds a
     // character outside the checked set or the font kerns a pair of them.
     int of(const QString& text) const;
+    // The glyphs of `text` where Qt's own drawing of it right-aligned and vertically centred in
+    // `rect` puts them, without shaping it; empty where of() gives -1.
+    QGlyphRun glyphRun(const QString& text, const QRect& rect) const;
     const QFont& font() const { return font_; }
     // The height of one line of text, as QFontMetrics::boundingRect gives it.
     int lineHeight() const { return lineHeight_; }
@@ -28,4 +33,8 @@ class TextWidth {
     int lineHeight_ = 0;
     std::array<qreal, 128> advances_{};   // of the checked characters; 0 for the others
     std::array<qreal, 128> overhangs_{};  // ink past the advance, when the character ends a text
+    std::array<quint32, 128> glyphs_{};
+    QRawFont rawFont_;
+    qreal ascent_ = 0;
+    qreal textHeight_ = 0;
 };
