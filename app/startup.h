@@ -12,8 +12,10 @@ class TForm1;
 extern TForm1* Form1;
 
 // Builds the main window, hidden, with its first results already filled in.
+// Form1 holds the window from before it is built, so it is valid while the creation handler
+// (FormCreate, unless another is given) runs.
 using MainWindowBuilder = std::function<TForm1*()>;
-TForm1* buildMainWindow();
+TForm1* buildMainWindow(const std::function<void(TForm1&)>& onCreate = {});
 
 // Dutch captions for Qt's own texts, such as the count fields' context menu.
 void installDutchQtTranslations(QCoreApplication& app);
@@ -23,4 +25,5 @@ QIcon applicationIcon();
 
 // Builds Form1, shows it and runs the event loop until it is closed: 0 then, or 1 after a
 // last-resort box titled "Application Error" when the window cannot be built at all.
-int runEffectmaten(QApplication& app, const MainWindowBuilder& build = buildMainWindow);
+int runEffectmaten(
+    QApplication& app, const MainWindowBuilder& build = [] { return buildMainWindow(); });

@@ -16,6 +16,9 @@ case "${1:-}" in
 esac
 
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${PACKAGING_PACKAGES[@]}"
+# Everything the tests use is installed now, so no test may skip itself: with CI set, one that
+# would skip for a missing tool fails instead.
+export CI="${CI:-1}"
 jobs="$(nproc)"
 
 run_suite() {  # build folder, then extra CMake options

@@ -1,30 +1,33 @@
-// The main window: built from its description; count entry, totals and results.
+// The main window in Qt: built from its description; shows what count entry decides.
 #include "ui/tform1.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPalette>
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
-#include <algorithm>
-#include <cmath>
 #include <map>
-#include <optional>
-#include <vector>
+#include <string>
+#include <string_view>
 
-#include "calc/count_conversion.h"
 #include "dialogs/application_title.h"
 #include "dialogs/dutch_message_dialog.h"
-#include "ui/control_captions.h"
 #include "ui/default_error_display.h"
 #include "ui/main_window_accessibility.h"
 #include "ui/result_label.h"
-#include "ui/window_description.h"
 #include "ui/window_font.h"
+#include "window_model/control_captions.h"
+#include "window_model/window_description.h"
+#include "window_model/window_scale.h"
 
 namespace wd = window_description;
 
@@ -38,23 +41,81 @@ QString toQString(std::string_view text) {
 double screenScale() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) return 1.0;
-    const double dpi = screen->logicalDotsPerInchY();
-    return dpi > 0 ? dpi / wd::kDesignDpi : 1.0;
+    return window_scale::scaleForDpi(screen->logicalDotsPerInchY());
 }
 
 // A design size in pixels at 96 pixels per inch, on this screen.
-int scaledBy(double scale, int pixels) { return static_cast<int>(std::lround(pixels * scale)); }
+int scaledBy(double scale, int pixels) { return window_scale::scaledPixels(pixels, scale); }
 
-// A count: the text converts and its value is not negative.
-std::optional<std::int32_t> countValue(const QLineEdit* edit) {
-    const std::optional<std::int32_t> value = convertCountText(edit->text().toStdString());
-    if (!value || *value < 0) return std::nullopt;
-    return value;
+// Ctrl+H, with or without Shift: the control character of the letter H is Backspace's code 8.
+bool isCtrlH(const QKeyEvent& key) {
+    return key.key() == Qt::Key_H && (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier |
+                                                         Qt::MetaModifier)) == Qt::ControlModifier;
+}
+
+// A field shows its selection only while it has the focus. Qt keeps the selection when the
+// window loses the focus and draws it in the inactive colours; here those are the field's own.
+void hideSelectionWithoutFocus(QLineEdit* edit) {
+    QPalette palette = edit->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Inactive, QPalette::Disabled}) {
+        palette.setBrush(group, QPalette::Highlight, palette.brush(group, QPalette::Base));
+        palette.setBrush(group, QPalette::HighlightedText, palette.brush(group, QPalette::Text));
+    }
+    edit->setPalette(palette);
+}
+
+// Announces the window before any of it is built; the main window has no parent.
+QWidget* announced(TForm1** reference, TForm1* window) {
+    if (reference != nullptr) *reference = window;
+    return nullptr;
 }
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+// The window as count entry sees it.
+class TForm1::View : public count_entry::CountEntryView {
+  public:
+    explicit View(TForm1& form) : form_(form) {}
+
+    std::string countText(count_entry::CountField field) const override {
+        return form_.countEdit(field)->text().toStdString();
+    }
+
+    // QLineEdit raises textChanged, and with it the change handler, only for a different text;
+    // comparing first keeps that promise whatever the toolkit does.
+    void setCountText(count_entry::CountField field, std::string_view text) override {
+        QLineEdit* edit = form_.countEdit(field);
+        const QString newText = toQString(text);
+        if (edit->text() != newText) edit->setText(newText);
+    }
+
+    void showTotals(std::string_view indexTotaal, std::string_view refTotaal) override {
+        form_.IndexTotaalEdit->setText(toQString(indexTotaal));
+        form_.RefTotaalEdit->setText(toQString(refTotaal));
+    }
+
+    void showResults(const ResultTexts& texts) override {
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            form_.setResultText(i, QString::fromStdString(texts[i]));
+    }
+
+    void showInvalidInput(std::string_view message) override {
+        ShowDutchMessage(toQString(message), count_entry::kInvalidInputDialogType,
+                         count_entry::kInvalidInputButtons, 0);
+    }
+
+    void showApplicationTitle(std::string_view title) override {
+        setApplicationTitle(toQString(title));
+    }
+
+  private:
+    TForm1& form_;
+};
+
+TForm1::TForm1(TForm1** reference, const CreationHandler& onCreate)
+    : QWidget(announced(reference, this)),
+      view_(std::make_unique<View>(*this)),
+      model_(std::make_unique<count_entry::CountEntry>(*view_)) {
     installMainWindowAccessibility();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(toQString(wd::kCaption));
@@ -92,11 +153,16 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 
     // The creation handler runs inside a guard of its own: the window is built all the same.
     try {
-        FormCreate();
+        if (onCreate)
+            onCreate(*this);
+        else
+            FormCreate();
     } catch (...) {
         ShowDefaultErrorDisplay(std::current_exception());
     }
 }
+
+TForm1::~TForm1() = default;
 
 void TForm1::buildControls(double scale) {
     auto scaled = [scale](int pixels) { return scaledBy(scale, pixels); };
@@ -129,12 +195,14 @@ void TForm1::buildControls(double scale) {
             edit->setGeometry(scaled(c.edge), scaled(c.top), scaled(c.width), scaled(c.height));
             if (c.role == wd::EditRole::Count) {
                 edit->setMaxLength(wd::kCountMaxLength);
-                // Typed text must pass the key filter, so no input method may bypass it.
+                // Typed text must pass the key filter: no input method gets a way of its own in,
+                // and what one commits all the same is typed through the filter.
                 edit->setAttribute(Qt::WA_InputMethodEnabled, false);
                 edit->installEventFilter(this);
                 connect(edit, &QLineEdit::textChanged, this,
                         [this, edit] { IndexAanEditChange(edit); });
             }
+            hideSelectionWithoutFocus(edit);
             // Totals can be clicked into, but Tab passes them by.
             edit->setFocusPolicy(c.tabOrder == wd::kNoTabStop ? Qt::ClickFocus : Qt::StrongFocus);
             widget = edit;
@@ -165,21 +233,48 @@ void TForm1::buildControls(double scale) {
         resultLabels_[i] = static_cast<ResultLabel*>(byName.at(wd::kResultLabelNames[i]));
 
     // Tab visits the tab stops in their order; the chain wraps from the last to the first.
-    std::vector<const wd::Control*> tabStops;
-    for (const wd::Control& c : wd::kControls)
-        if (c.tabOrder != wd::kNoTabStop) tabStops.push_back(&c);
-    std::sort(tabStops.begin(), tabStops.end(),
-              [](const wd::Control* a, const wd::Control* b) { return a->tabOrder < b->tabOrder; });
-    for (std::size_t i = 1; i < tabStops.size(); ++i)
-        QWidget::setTabOrder(byName.at(tabStops[i - 1]->name), byName.at(tabStops[i]->name));
+    const auto& chain = count_entry::kTabChain;
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(byName.at(chain[i - 1]), byName.at(chain[i]));
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
-        for (QLineEdit* edit : countEdits_)
-            if (watched == edit) return IndexAanEditKeyPress(edit, *static_cast<QKeyEvent*>(event));
+        for (QLineEdit* edit : countEdits_) {
+            if (watched != edit) continue;
+            const auto& key = *static_cast<QKeyEvent*>(event);
+            if (IndexAanEditKeyPress(edit, key)) return true;
+            if (isCtrlH(key)) {
+                // The field itself ignores Ctrl+H; it erases as the Backspace it stands for.
+                QKeyEvent backspace(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier,
+                                    QStringLiteral("\b"));
+                QCoreApplication::sendEvent(edit, &backspace);
+                return true;
+            }
+            return false;
+        }
+    }
+    if (event->type() == QEvent::InputMethod) {
+        for (QLineEdit* edit : countEdits_) {
+            if (watched != edit) continue;
+            typeThroughKeyFilter(edit, static_cast<QInputMethodEvent*>(event)->commitString());
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::typeThroughKeyFilter(QLineEdit* edit, const QString& text) {
+    // An input method or on-screen keyboard types too: its committed text arrives as key
+    // presses, one character at a time, each judged by the key filter. Text it has not yet
+    // committed (pre-edit) is never shown in the field.
+    for (const QChar c : text) {
+        const Qt::Key key = c.isDigit() && c.unicode() < 0x80
+                                ? Qt::Key(Qt::Key_0 + (c.unicode() - u'0'))
+                                : (c == u'\b' ? Qt::Key_Backspace : Qt::Key_unknown);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(edit, &press);
+    }
 }
 
 bool TForm1::IndexAanEditKeyPress(QLineEdit* /*Sender*/, const QKeyEvent& Key) const {
@@ -191,70 +286,38 @@ bool TForm1::IndexAanEditKeyPress(QLineEdit* /*Sender*/, const QKeyEvent& Key) c
         default:
             break;
     }
+    // The other way to type Backspace's code.
+    if (isCtrlH(Key)) return !count_entry::typedCharacterPasses(count_entry::kBackspaceCode);
     const QString text = Key.text();
     if (text.isEmpty()) return false;  // arrows, Home, End, Shift+Insert, Shift+Delete
-    // Ctrl+V and the like carry their letter or a control code; only a plain digit or
-    // Backspace may reach the field.
+    // Ctrl+V and the like carry their letter or a control code; only a plain character that
+    // the key rule lets through may reach the field.
     const bool plain =
         !(Key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-    if (plain && text.size() == 1) {
-        const QChar c = text.front();
-        if (c == u'\b' || (c >= u'0' && c <= u'9')) return false;
-    }
-    return true;
+    return !(plain && text.size() == 1 &&
+             count_entry::typedCharacterPasses(text.front().unicode()));
+}
+
+QLineEdit* TForm1::countEdit(count_entry::CountField field) const {
+    return countEdits_[static_cast<std::size_t>(field)];
 }
 
 void TForm1::IndexAanEditChange(QLineEdit* Sender) {
-    // An emptied field shows "0" at once; setting it runs this handler again, nested, and that
-    // run completes before this one goes on.
-    if (Sender->text().isEmpty()) Sender->setText(QStringLiteral("0"));
-
-    // All or nothing: the table and the totals change only when all four texts are counts.
-    std::array<std::int32_t, 4> counts{};
-    countsValid_ = true;
-    for (std::size_t i = 0; i < countEdits_.size() && countsValid_; ++i) {
-        const std::optional<std::int32_t> value = countValue(countEdits_[i]);
-        if (value)
-            counts[i] = *value;
-        else
-            countsValid_ = false;
-    }
-
-    if (countsValid_) {
-        tabel_ = makeKruisTabel(counts[0], counts[1], counts[2], counts[3]);
-        IndexTotaalEdit->setText(QString::number(tabel_.IndexTotaal));
-        RefTotaalEdit->setText(QString::number(tabel_.RefTotaal));
-    } else {
-        // Results of the previous table must not stand beside text that is not a count, not
-        // even while the message is up.
-        Calc();
-        ShowDutchMessage(QStringLiteral("Foutieve invoer!"), mtError, mbOK, 0);
-    }
-    Calc();
+    for (const count_entry::CountField field : count_entry::kCountFields)
+        if (countEdit(field) == Sender) model_->IndexAanEditChange(field);
 }
 
-void TForm1::Calc() {
-    if (countsValid_) {
-        CalcResultsInto(texts_, tabel_, separator_);
-    } else {
-        for (std::string& text : texts_) text = kFailureMarker;
-    }
-    for (std::size_t i = 0; i < resultLabels_.size(); ++i)
-        setResultText(i, QString::fromStdString(texts_[i]));
-}
+void TForm1::Calc() { model_->Calc(); }
 
 void TForm1::setResultText(std::size_t index, const QString& text) {
     resultLabels_[index]->showText(text);
 }
 
-void TForm1::FormCreate() {
-    IndexAanEditChange(IndexAanEdit);
-    setApplicationTitle(QStringLiteral("Berekening effectmaten"));
-}
+void TForm1::FormCreate() { model_->FormCreate(); }
 
 void TForm1::readDecimalSeparator() {
     // The window's locale is the system's unless someone sets another one on it.
-    separator_ = DecimalSeparator(locale().decimalPoint().toStdString());
+    model_->setDecimalSeparator(DecimalSeparator(locale().decimalPoint().toStdString()));
 }
 
 void TForm1::changeEvent(QEvent* event) {
@@ -265,4 +328,14 @@ void TForm1::changeEvent(QEvent* event) {
         Calc();
     }
     QWidget::changeEvent(event);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    // Qt itself blocks the window system's close request while a modal dialog is up, except
+    // where a compositor's request closes the window directly (Wayland).
+    if (QApplication::activeModalWidget() != nullptr) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }

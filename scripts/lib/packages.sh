@@ -20,9 +20,13 @@ ensure_packages() {
 # What building the program needs.
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-translations-l10n fonts-dejavu-core fonts-dejavu-extra)
 
-# What the tests need on top: GoogleTest, a headless X server with input and
-# window tools for the end-to-end check.
-TEST_PACKAGES=(libgtest-dev libmpfr-dev locales xvfb xdotool x11-utils xclip xauth openbox at-spi2-core dbus python3-pyatspi gir1.2-atspi-2.0)
+# What the tests need on top: GoogleTest, MPFR for the reference calculation,
+# the Dutch locale's sources, a headless X server with input and window tools
+# and ImageMagick for the end-to-end checks, the accessibility bus for the
+# screen-reader check, and a Wayland compositor with Qt's Wayland plugin for the
+# Wayland check. Every tool a test uses is here: with CI set, a test that would
+# skip for a missing tool fails.
+TEST_PACKAGES=(libgtest-dev libmpfr-dev locales xvfb xdotool x11-utils xclip xauth openbox imagemagick at-spi2-core dbus python3-pyatspi gir1.2-atspi-2.0 weston qt6-wayland)
 
 # What building and checking the Debian package needs.
 PACKAGING_PACKAGES=(dpkg-dev desktop-file-utils appstream file binutils)

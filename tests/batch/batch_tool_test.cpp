@@ -87,7 +87,7 @@ class DecimalSeparatorTest : public testing::TestWithParam<LocaleCase> {};
 
 TEST_P(DecimalSeparatorTest, FollowsTheLocaleTheCLibraryReports) {
     const std::optional<DutchLocale> dutch = dutchLocale();
-    if (!dutch) GTEST_SKIP() << "no Dutch locale: install the Debian package `locales`";
+    REQUIRE_DUTCH_LOCALE(dutch);
     ProgramRun run;
     run.input = "10 90 20 80\n";
     run.environment = dutch->environment;
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(BatchTool, DutchLocaleWritesEveryDecimalWithAComma) {
     const std::optional<DutchLocale> dutch = dutchLocale();
-    if (!dutch) GTEST_SKIP() << "no Dutch locale: install the Debian package `locales`";
+    REQUIRE_DUTCH_LOCALE(dutch);
     ProgramRun run;
     run.input = "10 90 20 80\n1 0 1 8\n";
     run.environment = dutch->environment;

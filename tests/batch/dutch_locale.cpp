@@ -52,3 +52,8 @@ std::optional<DutchLocale> dutchLocale() {
         return DutchLocale{kName, {"LOCPATH=" + folder.string()}};
     return std::nullopt;
 }
+
+bool skippingForbidden() {
+    const char* ci = std::getenv("CI");
+    return ci != nullptr && *ci != '\0';
+}

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QWindow>
 #include <memory>
 
 #include "dialogs/application_title.h"
@@ -137,6 +138,30 @@ class DutchMessageDialogTest : public QObject {
             QVERIFY(!images[i].isNull());
             for (int j = i + 1; j < 4; ++j) QVERIFY(images[i] != images[j]);
         }
+    }
+
+    // A dialog-style window: the window system gets no picture for its title bar, although the
+    // application has an icon that other windows show.
+    void titleBarHasNoIcon_data() {
+        QTest::addColumn<int>("type");
+        QTest::newRow("error") << 1;
+        QTest::newRow("custom") << 4;
+    }
+    void titleBarHasNoIcon() {
+        QFETCH(int, type);
+        QPixmap applicationPicture(32, 32);
+        applicationPicture.fill(Qt::darkGreen);
+        QApplication::setWindowIcon(QIcon(applicationPicture));
+        auto dialog = build(QStringLiteral("Foutieve invoer!"), std::uint8_t(type), mbOK);
+        dialog->winId();  // creates the window as the window system will see it
+        QWindow* window = dialog->windowHandle();
+        QVERIFY(window != nullptr);
+        for (const int size : {16, 32, 48, 64, 128})
+            QVERIFY2(window->icon().pixmap(size, size).isNull(), qPrintable(QString::number(size)));
+        QWidget other;
+        other.winId();
+        QVERIFY(!other.windowHandle()->icon().pixmap(32, 32).isNull());
+        QApplication::setWindowIcon(QIcon());
     }
 
     void builtDialogTitle_data() {

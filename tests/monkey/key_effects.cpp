@@ -4,7 +4,7 @@
 #include <QLineEdit>
 
 #include "nasty_texts.h"
-#include "ui/window_description.h"
+#include "window_model/window_description.h"
 
 namespace {
 
@@ -17,8 +17,10 @@ KeyEffect expectedEffect(const MonkeyEvent& event) {
     if (event.key == Qt::Key_Tab || event.key == Qt::Key_Backtab || event.key == Qt::Key_Delete ||
         event.text.isEmpty())
         return KeyEffect::NotJudged;
-    const bool plain =
-        !(event.modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    const auto held = event.modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (event.key == Qt::Key_H && held == Qt::ControlModifier)
+        return KeyEffect::NotJudged;  // erases
+    const bool plain = !held;
     if (!plain || event.text.size() != 1) return KeyEffect::Dropped;
     const QChar c = event.text.front();
     if (c >= u'0' && c <= u'9') return KeyEffect::InsertsDigit;

@@ -95,9 +95,10 @@ MonkeyEvent clipboardShortcut(MonkeyRandom& random) {
     return keyEvent(s.key, text, modifiers);
 }
 
-// Keys that pass the filter without typing a character: Delete, Backspace, cut, copy, paste.
+// Keys that pass the filter without typing a character: Delete, Backspace (also as Ctrl+H),
+// cut, copy, paste.
 MonkeyEvent editingKey(MonkeyRandom& random) {
-    switch (random.below(7)) {
+    switch (random.below(8)) {
         case 0:
         case 1:
             return keyEvent(Qt::Key_Backspace, QStringLiteral("\b"),
@@ -109,6 +110,10 @@ MonkeyEvent editingKey(MonkeyRandom& random) {
             return keyEvent(Qt::Key_Delete, random.chance(50) ? QStringLiteral("\x7f") : QString());
         case 5:
             return keyEvent(Qt::Key_Insert, QString(), Qt::ControlModifier);  // copy
+        case 6:  // a real keyboard gives Backspace's code, QTest the letter
+            return keyEvent(Qt::Key_H,
+                            random.chance(50) ? QStringLiteral("\b") : QStringLiteral("h"),
+                            Qt::ControlModifier);
         default:
             return keyEvent(Qt::Key_Delete, QString(), Qt::ShiftModifier);  // cut
     }

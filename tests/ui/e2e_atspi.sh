@@ -7,11 +7,10 @@ program=$1
 batch=$2
 here=${BASH_SOURCE[0]%/*}
 python=/usr/bin/python3  # Debian's, which has pyatspi; not whatever python3 comes first on PATH
-for tool in Xvfb openbox xdotool xclip dbus-daemon; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-[ -x /usr/libexec/at-spi-bus-launcher ] || { echo "SKIP: at-spi2-core is not installed"; exit 77; }
-"$python" -c 'import pyatspi' 2>/dev/null || { echo "SKIP: python3-pyatspi is not installed"; exit 77; }
+source "$here/require_tools.sh"
+require_tools Xvfb openbox xdotool xclip dbus-daemon
+[ -x /usr/libexec/at-spi-bus-launcher ] || missing "at-spi2-core is not installed"
+"$python" -c 'import pyatspi' 2>/dev/null || missing "python3-pyatspi is not installed"
 
 source "$here/private_x_server.sh"
 start_x_server

@@ -1,14 +1,13 @@
 #!/bin/bash
 # End-to-end check of the real program on an X server of its own (Xvfb with openbox): titles and
-# icon as the X server sees them, typing counts, the input message, and a clean close.
+# icon as the X server sees them, typing counts, the input message, two copies side by side, and
+# a clean close.
 # Usage: e2e_xvfb.sh path/to/effectmaten
 set -u
 program=$1
-for tool in Xvfb xdotool xprop xwininfo xclip openbox import; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-
 here=${BASH_SOURCE[0]%/*}
+source "$here/require_tools.sh"
+require_tools Xvfb xdotool xprop xwininfo xclip openbox import compare
 source "$here/private_x_server.sh"
 failures=0
 check() {  # check "what" actual expected
@@ -50,7 +49,7 @@ check "client size, arguments ignored" "${w}x${h}" "688x296"
 check "frame at its designed place" "$((x - left)),$((y - top))" "230,100"
 
 # The result column before and after typing a table: the labels must change from "?".
-results_region() { import -window "$window" -crop 330x140+250+140 +repage "$1" 2>/dev/null; }
+results_region() { import -window "${2:-$window}" -crop 330x140+250+140 +repage "$1" 2>/dev/null; }
 results_region "$work/before.png"
 xdotool windowactivate --sync "$window" 2>/dev/null
 xdotool type --delay 50 10
@@ -81,12 +80,48 @@ check "Ctrl+V does not paste" "$(xdotool search --name '^Fout$' | wc -l)" "0"
 xdotool key shift+Insert  # pastes over the selection
 message=$(timeout 10 xdotool search --sync --name '^Fout$' | head -n1)
 check "message for a pasted -5" "$([ -n "$message" ] && echo shown)" "shown"
+# A dialog-style window: the program gives it no icon (the window manager may draw its own).
+check "no program icon on the message" \
+    "$(xprop -id "$message" _NET_WM_ICON 2>/dev/null | grep -c 'Icon (32 x 32)')" "0"
 sleep 0.5
 xdotool key Return
 sleep 0.5
 check "message closed with Enter" "$(xdotool search --name '^Fout$' | wc -l)" "0"
 kill -0 "$app" 2>/dev/null
 check "program still running" "$?" "0"
+
+# A second copy runs beside the first and shares nothing with it: typing into it leaves the first
+# as it was, and closing it ends that copy alone.
+differing_pixels() { compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1; }
+# The result column only: the focused field's cursor blinks.
+results_region "$work/first-before.png"
+"$program" >"$work/out2.log" 2>"$work/err2.log" &
+second=$!
+pids+=($second)
+for _ in $(seq 100); do
+    second_window=$(xdotool search --name '^Berekening effectmaten bij' | grep -vx "$window" | head -n1)
+    [ -n "$second_window" ] && break
+    sleep 0.1
+done
+check "second copy's window" "$([ -n "$second_window" ] && echo shown)" "shown"
+sleep 1
+xdotool windowactivate --sync "$second_window" 2>/dev/null
+results_region "$work/second-before.png" "$second_window"
+xdotool type --delay 50 5
+sleep 0.5
+results_region "$work/second-after.png" "$second_window"
+changed=$(differing_pixels "$work/second-before.png" "$work/second-after.png")
+if [ "$changed" -gt 0 ] 2>/dev/null; then echo "ok   second copy typed into ($changed pixels)"
+else echo "FAIL second copy unchanged after typing ($changed)"; failures=$((failures + 1)); fi
+xdotool key alt+F4
+for _ in $(seq 50); do kill -0 "$second" 2>/dev/null || break; sleep 0.1; done
+wait "$second"
+check "second copy's exit status" "$?" "0"
+check "first copy still running" "$(kill -0 "$app" 2>/dev/null && echo yes)" "yes"
+xdotool windowactivate --sync "$window" 2>/dev/null
+sleep 0.5
+results_region "$work/first-after.png"
+check "first copy unchanged" "$(differing_pixels "$work/first-before.png" "$work/first-after.png")" "0"
 
 # Closing the window ends the program with status 0.
 xdotool windowactivate --sync "$window" 2>/dev/null

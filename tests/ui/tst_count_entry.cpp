@@ -1,11 +1,14 @@
 // Tests of count entry: the key filter, the change handler, the totals and the input message.
 #include <QAction>
 #include <QClipboard>
+#include <QDialog>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 #include <memory>
 
 #include "form_access.h"
@@ -46,6 +49,14 @@ class CountEntryTest : public QObject {
     void changeHandler();
     void failingFieldKeepsResultsUnknownUntilMended();
     void typedTotalIsReplacedByTheNextRun();
+    void selectionIsHiddenWhileTheWindowIsInactive_data();
+    void selectionIsHiddenWhileTheWindowIsInactive();
+    void clickKeepsItsCursorPosition_data();
+    void clickKeepsItsCursorPosition();
+    void nestedResetRunsCalcTwice();
+    void inputMethodTextPassesTheKeyFilter_data();
+    void inputMethodTextPassesTheKeyFilter();
+    void windowTakesNoInputWhileTheMessageIsUp();
 
   private:
     std::unique_ptr<TForm1> form_;
@@ -94,6 +105,11 @@ void CountEntryTest::keyFilterRule_data() {
     QTest::newRow("keypad 5") << int(Qt::Key_5) << int(Qt::KeypadModifier) << "5" << false;
     QTest::newRow("shifted 5 (AZERTY)") << int(Qt::Key_5) << shift << "5" << false;
     QTest::newRow("Backspace") << int(Qt::Key_Backspace) << none << "\b" << false;
+    QTest::newRow("Ctrl+H") << int(Qt::Key_H) << ctrl << "\b" << false;
+    QTest::newRow("Ctrl+H as QTest sends it") << int(Qt::Key_H) << ctrl << "h" << false;
+    QTest::newRow("Ctrl+Shift+H") << int(Qt::Key_H) << (ctrl | shift) << "\b" << false;
+    QTest::newRow("Ctrl+Alt+H") << int(Qt::Key_H) << (ctrl | alt) << "\b" << true;
+    QTest::newRow("Ctrl+G") << int(Qt::Key_G) << ctrl << "\a" << true;
     QTest::newRow("a") << int(Qt::Key_A) << none << "a" << true;
     QTest::newRow("E") << int(Qt::Key_E) << shift << "E" << true;
     QTest::newRow("minus") << int(Qt::Key_Minus) << none << "-" << true;
@@ -179,10 +195,13 @@ void CountEntryTest::keysThatEdit_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<QString>("text");
-    const int none = Qt::NoModifier, shift = Qt::ShiftModifier;
+    const int none = Qt::NoModifier, shift = Qt::ShiftModifier, ctrl = Qt::ControlModifier;
     QTest::newRow("digit after 0") << "0" << 1 << int(Qt::Key_5) << none << "05";
     QTest::newRow("digit over selection") << "0" << -1 << int(Qt::Key_7) << none << "7";
     QTest::newRow("Backspace") << "12" << 2 << int(Qt::Key_Backspace) << none << "1";
+    QTest::newRow("Ctrl+H erases like Backspace") << "123" << 2 << int(Qt::Key_H) << ctrl << "13";
+    QTest::newRow("Ctrl+H over a selection, 0 is put back")
+        << "45" << -1 << int(Qt::Key_H) << ctrl << "0";
     QTest::newRow("Delete") << "12" << 0 << int(Qt::Key_Delete) << none << "2";
     QTest::newRow("Shift+Insert pastes") << "12" << 2 << int(Qt::Key_Insert) << shift << "1234";
     QTest::newRow("Shift+Delete cuts, 0 is put back")
@@ -408,6 +427,203 @@ void CountEntryTest::typedTotalIsReplacedByTheNextRun() {
     form_->RefAfEdit->end(false);
     QTest::keyClick(form_->RefAfEdit, Qt::Key_0);
     QCOMPARE(totalTexts(*form_), (QStringList{"5", "54"}));
+}
+
+void CountEntryTest::selectionIsHiddenWhileTheWindowIsInactive_data() {
+    QTest::addColumn<QString>("field");
+    QTest::newRow("count") << "IndexAanEdit";
+    QTest::newRow("total") << "RefTotaalEdit";
+}
+
+// The selection is kept while another window is active, but not drawn; it shows again when the
+// window comes back.
+void CountEntryTest::selectionIsHiddenWhileTheWindowIsInactive() {
+    QFETCH(QString, field);
+    QLineEdit* edit = editNamed(*form_, field);
+    edit->setText("12345");
+    QTest::mouseClick(edit, Qt::LeftButton);
+    edit->selectAll();
+    auto drawn = [edit] { return edit->grab().toImage(); };
+    const QImage selectedActive = drawn();
+
+    QWidget other;
+    other.setWindowTitle("other");
+    other.resize(200, 100);
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(!form_->isActiveWindow());
+    QCOMPARE(edit->selectedText(), QString("12345"));
+    const QImage selectedInactive = drawn();
+    edit->deselect();
+    const QImage plainInactive = drawn();
+    edit->selectAll();
+
+    QCOMPARE(selectedInactive, plainInactive);
+
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QCOMPARE(QApplication::focusWidget(), edit);
+    QCOMPARE(edit->selectedText(), QString("12345"));
+    const QImage selectedAgain = drawn();
+    QVERIFY(selectedAgain != plainInactive);
+    QVERIFY(selectedActive != plainInactive);
+}
+
+// Entered by a click, a field keeps the cursor where the click put it and selects nothing;
+// entered by Tab, it selects its whole text.
+void CountEntryTest::clickKeepsItsCursorPosition_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("typed");  // the text after typing 9
+    QTest::newRow("before the first digit") << 0 << "912345";
+    QTest::newRow("between digits") << 2 << "129345";
+    QTest::newRow("after the last digit") << 5 << "123459";
+}
+
+void CountEntryTest::clickKeepsItsCursorPosition() {
+    QFETCH(int, position);
+    QFETCH(QString, typed);
+    QLineEdit* edit = form_->RefAanEdit;
+    edit->setText("12345");
+    form_->IndexAanEdit->setFocus();
+    // The middle of the stretch of x that puts the cursor at `position`.
+    const int y = edit->height() / 2;
+    QList<int> xs;
+    for (int x = 0; x < edit->width(); ++x)
+        if (edit->cursorPositionAt(QPoint(x, y)) == position) xs << x;
+    QVERIFY(!xs.isEmpty());
+
+    QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(xs[xs.size() / 2], y));
+
+    QCOMPARE(QApplication::focusWidget(), edit);
+    QCOMPARE(edit->selectedText(), QString());
+    QCOMPARE(edit->cursorPosition(), position);
+    QTest::keyClick(edit, Qt::Key_9);
+    QCOMPARE(edit->text(), typed);
+
+    // By keyboard: the whole text is selected, so a digit replaces it.
+    form_->IndexAfEdit->setFocus();
+    QTest::keyClick(form_->IndexAfEdit, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), edit);
+    QCOMPARE(edit->selectedText(), typed);
+}
+
+// Emptying a field puts "0" back, which runs the change handler again inside the first run:
+// Calc runs at the end of both, the nested run's results stand before the outer run goes on.
+void CountEntryTest::nestedResetRunsCalcTwice() {
+    setCounts(*form_, {"5", "6", "7", "8"});
+    QLineEdit* edit = form_->IndexAfEdit;
+    auto markResultsStale = [this] {
+        for (const QString& name : resultLabelNames()) labelNamed(*form_, name)->setText("stale");
+    };
+    // Connected after the window's own handler, so for the "0" it runs once the nested run is
+    // done and before the outer run goes on.
+    QStringList betweenRuns;
+    connect(edit, &QLineEdit::textChanged, form_.get(), [&](const QString& text) {
+        if (text != "0") return;
+        betweenRuns = resultTexts(*form_);
+        markResultsStale();
+    });
+    markResultsStale();
+    edit->setFocus();
+    edit->selectAll();
+
+    QTest::keyClick(edit, Qt::Key_Backspace);
+
+    QCOMPARE(edit->text(), QString("0"));
+    QCOMPARE(betweenRuns, expectedResults(makeKruisTabel(5, 0, 7, 8)));
+    QCOMPARE(resultTexts(*form_), expectedResults(makeKruisTabel(5, 0, 7, 8)));
+    checkInputMessages(0);
+}
+
+// What an input method or on-screen keyboard commits is typed through the key filter, one
+// character at a time; what it has not committed yet never shows.
+void CountEntryTest::inputMethodTextPassesTheKeyFilter_data() {
+    QTest::addColumn<QString>("preedit");
+    QTest::addColumn<QString>("commit");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("digit over the selected 0") << ""
+                                               << "7"
+                                               << "7";
+    QTest::newRow("letters between digits") << ""
+                                            << "1a2"
+                                            << "12";
+    QTest::newRow("sign before a digit") << ""
+                                         << "-5"
+                                         << "5";
+    QTest::newRow("beyond six characters") << ""
+                                           << "12345678"
+                                           << "123456";
+    QTest::newRow("non-ASCII digit") << "" << QString::fromUtf8("٣") << "0";
+    QTest::newRow("letter") << ""
+                            << "q"
+                            << "0";
+    QTest::newRow("pre-edit letter") << "q"
+                                     << ""
+                                     << "0";
+    QTest::newRow("pre-edit digit") << "5"
+                                    << ""
+                                    << "0";
+}
+
+void CountEntryTest::inputMethodTextPassesTheKeyFilter() {
+    QFETCH(QString, preedit);
+    QFETCH(QString, commit);
+    QFETCH(QString, text);
+    QLineEdit* edit = form_->IndexAanEdit;
+    edit->setFocus();
+    edit->selectAll();
+
+    QInputMethodEvent event(preedit, {});
+    event.setCommitString(commit);
+    QCoreApplication::sendEvent(edit, &event);
+
+    QCOMPARE(edit->text(), text);
+    QCOMPARE(form_->kruisTabel().IndexAan, text.toInt());
+    checkInputMessages(0);
+}
+
+// While the input message is up the window takes no input: no click, no key, no closing, not
+// even the close that a compositor sends straight to the window. The message belongs to the
+// window as the window system sees it, and nothing of it is left once it has been answered.
+void CountEntryTest::windowTakesNoInputWhileTheMessageIsUp() {
+    recorder_.reset();
+    form_->IndexAfEdit->setText("12");
+    const qsizetype topLevelsBefore = QApplication::topLevelWidgets().size();
+    QWindow* window = form_->windowHandle();
+    bool belongsToWindow = false, visibleAfterClose = false;
+    QString focusedAfterClick;
+    ModalRecorder recorder([&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        belongsToWindow = dialog != nullptr && dialog->windowHandle() != nullptr &&
+                          dialog->windowHandle()->transientParent() == window;
+        const QPoint inIndexAf = form_->IndexAfEdit->mapTo(form_.get(), QPoint(10, 10));
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, inIndexAf);
+        if (QWidget* focused = QApplication::focusWidget())
+            focusedAfterClick = focused->objectName();
+        QTest::keyClick(window, Qt::Key_5);
+        window->close();
+        QCoreApplication::processEvents();
+        visibleAfterClose = form_->isVisible();
+        return QStringList();
+    });
+
+    form_->RefAanEdit->selectAll();
+    paste(form_->RefAanEdit, "x");
+
+    QCOMPARE(int(recorder.dialogs().size()), 1);
+    QCOMPARE(recorder.dialogs().front().shot.title, QString("Fout"));
+    QVERIFY(recorder.dialogs().front().closedByEnter);
+    QVERIFY(belongsToWindow);
+    QCOMPARE(focusedAfterClick, QString("OK"));
+    QCOMPARE(form_->IndexAfEdit->text(), QString("12"));
+    QVERIFY(visibleAfterClose);
+    // The dialog is gone, not hidden.
+    QCOMPARE(QApplication::topLevelWidgets().size(), topLevelsBefore);
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        QVERIFY2(qobject_cast<QDialog*>(widget) == nullptr, qPrintable(widget->objectName()));
+    // Without a dialog the window closes.
+    QVERIFY(form_->close());
 }
 
 QTEST_MAIN(CountEntryTest)

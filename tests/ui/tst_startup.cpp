@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
+#include <functional>
 #include <memory>
 #include <new>
 #include <stdexcept>
@@ -65,16 +67,103 @@ class StartupTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // First, while nothing has named the program yet.
+    void exceptionEscapingFormCreateIsShownWhileTheWindowIsHidden();
     void startUpState();
+    void creationHandlerFindsForm1AndNoChangeBeforeIt();
     void constructionFailureEndsWithApplicationError();
-    void defaultErrorText_data();
-    void defaultErrorText();
     void escapedExceptionIsShownAndTheWindowWorksOn_data();
     void escapedExceptionIsShownAndTheWindowWorksOn();
+    void failureInsideTheGuardedBlockSkipsCalc();
     void displayCheck_data();
     void displayCheck();
     void contextMenuIsDutch();
 };
+
+// Runs `inspect` once Form1 is shown, from the event loop, then closes it as the user would.
+class CloserOnceShown : public QObject {
+  public:
+    explicit CloserOnceShown(std::function<void()> inspect) : inspect_(std::move(inspect)) {
+        timer_.setInterval(10);
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            if (Form1 == nullptr || !Form1->isVisible()) return;
+            timer_.stop();
+            inspect_();
+            Form1->close();
+        });
+        timer_.start();
+    }
+
+  private:
+    std::function<void()> inspect_;
+    QTimer timer_;
+};
+
+// The creation handler's first count-entry run fails as the platform might, writing a total:
+// the box shows while the window is still hidden, under the default title, since setting the
+// title is skipped; the window is shown all the same and the title stays the default.
+void StartupTest::exceptionEscapingFormCreateIsShownWhileTheWindowIsHidden() {
+    const QString defaultTitle = QCoreApplication::applicationName();
+    QCOMPARE(applicationTitle(), defaultTitle);
+    ModalRecorder recorder([] {
+        const QString window = Form1 == nullptr     ? "no window"
+                               : Form1->isVisible() ? "visible"
+                                                    : "hidden";
+        return modalBoxIcon() << window;
+    });
+    bool shown = false;
+    QString titleWhileRunning, iconText;
+    CloserOnceShown closer([&] {
+        shown = QTest::qWaitForWindowExposed(Form1);
+        titleWhileRunning = applicationTitle();
+        iconText = Form1->windowIconText();
+    });
+
+    const int exitCode = runEffectmaten(*qApp, [] {
+        return buildMainWindow([](TForm1& form) {
+            form.RefTotaalEdit->setText(QString());
+            QObject::connect(form.RefTotaalEdit, &QLineEdit::textChanged, &form,
+                             [] { throw std::runtime_error("Out of memory"); });
+            form.FormCreate();
+        });
+    });
+
+    QCOMPARE(exitCode, 0);
+    QCOMPARE(recorder.dialogs().size(), std::size_t(1));
+    const ShownDialog& box = recorder.dialogs().front();
+    QCOMPARE(box.objectName, QString("DefaultErrorDisplay"));
+    QCOMPARE(box.shot.title, defaultTitle);
+    QCOMPARE(box.shot.message, QString("Out of memory."));
+    QCOMPARE(box.shot.buttonCaptions, QStringList{"OK"});
+    QCOMPARE(box.extra, (QStringList{kCritical, "hidden"}));
+    QVERIFY(shown);
+    QCOMPARE(titleWhileRunning, defaultTitle);
+    QCOMPARE(iconText, defaultTitle);
+}
+
+// Form1 holds the window while its creation handler runs, and no change of a field has run
+// the change handler before it: the result labels are still as built, empty.
+void StartupTest::creationHandlerFindsForm1AndNoChangeBeforeIt() {
+    ModalRecorder recorder;
+    bool form1IsTheWindow = false;
+    QStringList resultsBefore, resultsAfter;
+    CloserOnceShown closer([] {});
+
+    const int exitCode = runEffectmaten(*qApp, [&] {
+        return buildMainWindow([&](TForm1& form) {
+            form1IsTheWindow = Form1 == &form;
+            resultsBefore = resultTexts(form);
+            form.FormCreate();
+            resultsAfter = resultTexts(form);
+        });
+    });
+
+    QCOMPARE(exitCode, 0);
+    QVERIFY(form1IsTheWindow);
+    QCOMPARE(resultsBefore, QStringList(10, QString()));
+    QCOMPARE(resultsAfter, allUnknown());
+    QVERIFY(recorder.dialogs().empty());
+}
 
 // The real start-up, inspected from inside the event loop, then closed by the user.
 void StartupTest::startUpState() {
@@ -133,41 +222,6 @@ void StartupTest::constructionFailureEndsWithApplicationError() {
     QCOMPARE(box.extra, QStringList{kCritical});
 }
 
-// A full stop is added when the last character's code is above that of ".".
-void StartupTest::defaultErrorText_data() {
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("empty") << ""
-                           << "";
-    QTest::newRow("letter") << "Out of memory"
-                            << "Out of memory.";
-    QTest::newRow("digit") << "Code 7"
-                           << "Code 7.";
-    QTest::newRow("colon") << "Kan niet:"
-                           << "Kan niet:.";
-    QTest::newRow("question mark") << "Waarom?"
-                                   << "Waarom?.";
-    QTest::newRow("slash, just above") << "a/"
-                                       << "a/.";
-    QTest::newRow("non-ASCII letter") << QString::fromUtf8("café") << QString::fromUtf8("café.");
-    QTest::newRow("full stop") << "Klaar."
-                               << "Klaar.";
-    QTest::newRow("exclamation mark") << "Fout!"
-                                      << "Fout!";
-    QTest::newRow("closing parenthesis") << "(zie boven)"
-                                         << "(zie boven)";
-    QTest::newRow("space") << "ends in a space "
-                           << "ends in a space ";
-    QTest::newRow("minus, just below") << "a-"
-                                       << "a-";
-}
-
-void StartupTest::defaultErrorText() {
-    QFETCH(QString, message);
-    QFETCH(QString, shown);
-    QCOMPARE(::defaultErrorText(message), shown);
-}
-
 // An exception thrown by a handler of a count field's change, once.
 void StartupTest::escapedExceptionIsShownAndTheWindowWorksOn_data() {
     QTest::addColumn<QString>("kind");
@@ -223,6 +277,53 @@ void StartupTest::escapedExceptionIsShownAndTheWindowWorksOn() {
     QCOMPARE(form.IndexAanEdit->text(), QString("034"));
     QCOMPARE(totalTexts(form), (QStringList{"100", "0"}));
     QCOMPARE(resultTexts(form), expectedResults(makeKruisTabel(34, 66, 0, 0)));
+    QCOMPARE(recorder.dialogs().size(), std::size_t(1));
+}
+
+// A failure other than a conversion failure inside the change handler's guarded block (here
+// writing a total) is not the input message: the default error display shows it, over the
+// window it belongs to, and Calc does not run; what was stored before stays.
+void StartupTest::failureInsideTheGuardedBlockSkipsCalc() {
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    setCounts(form, {"1", "2", "3", "4"});
+    const QStringList resultsBefore = resultTexts(form);
+    QCOMPARE(resultsBefore, expectedResults(makeKruisTabel(1, 2, 3, 4)));
+    ModalRecorder recorder([&form] {
+        QWidget* box = QApplication::activeModalWidget();
+        const bool belongs = box != nullptr && box->windowHandle() != nullptr &&
+                             box->windowHandle()->transientParent() == form.windowHandle();
+        return modalBoxIcon() << (belongs ? "over the window" : "on its own");
+    });
+    bool armed = true;
+    connect(form.IndexTotaalEdit, &QLineEdit::textChanged, &form, [&armed] {
+        if (!armed) return;
+        armed = false;
+        throw std::bad_alloc();
+    });
+
+    form.IndexAanEdit->setFocus();
+    form.IndexAanEdit->end(false);
+    QTest::keyClick(form.IndexAanEdit, Qt::Key_5);
+
+    QCOMPARE(recorder.dialogs().size(), std::size_t(1));
+    const ShownDialog& box = recorder.dialogs().front();
+    QCOMPARE(box.objectName, QString("DefaultErrorDisplay"));
+    QCOMPARE(box.shot.message, QString("Out of memory."));
+    QCOMPARE(box.extra, (QStringList{kCritical, "over the window"}));
+    QCOMPARE(form.kruisTabel().IndexAan, 15);
+    QCOMPARE(totalTexts(form), (QStringList{"17", "7"}));
+    QCOMPARE(resultTexts(form), resultsBefore);
+    // The box is gone, not hidden.
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        QVERIFY(qobject_cast<QMessageBox*>(widget) == nullptr);
+
+    // The next change runs as usual.
+    QTest::keyClick(form.IndexAanEdit, Qt::Key_Backspace);
+    QCOMPARE(resultTexts(form), expectedResults(makeKruisTabel(1, 2, 3, 4)));
+    QTest::keyClick(form.IndexAanEdit, Qt::Key_6);
+    QCOMPARE(resultTexts(form), expectedResults(makeKruisTabel(16, 2, 3, 4)));
     QCOMPARE(recorder.dialogs().size(), std::size_t(1));
 }
 
