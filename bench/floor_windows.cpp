@@ -16,7 +16,7 @@
 #include <cstring>
 #include <vector>
 
-#include "ui/window_description.h"
+#include "window_model/window_description.h"
 #include "ui/window_font.h"
 
 namespace wd = window_description;
