@@ -11,8 +11,8 @@
  * has drawn nothing for QUIET_MS milliseconds. After that a pause of GAP_MS, then the next key.
  *
  * Printed: one line per counted keystroke ("NAME key microseconds") on standard output when -v
- * is given, and per window the count, median and 90th percentile, and the median's ratio to the
- * first window's.
+ * is given, and per window the count, median and 90th percentile, the median's ratio to the
+ * first window's, and per keystroke the drawing operations reported and the pixels they cover.
  */
 #define _POSIX_C_SOURCE 200809L
 #include <X11/Xlib.h>
@@ -32,10 +32,13 @@ typedef struct {
     Damage damage;
     double* latencies; /* microseconds */
     int count;
-    int missed; /* keystrokes after which nothing was drawn */
+    int missed;                  /* keystrokes after which nothing was drawn */
+    long drawings, drawn_pixels; /* over the counted keystrokes */
 } Target;
 
 static int damage_event_base;
+static long drawings;     /* drawing operations reported since the counter was last cleared */
+static long drawn_pixels; /* their area */
 
 static double now_us(void) {
     struct timespec ts;
@@ -51,7 +54,11 @@ static int drain(Display* dpy, Window window) {
         XNextEvent(dpy, &event);
         if (event.type == damage_event_base + XDamageNotify) {
             const XDamageNotifyEvent* d = (const XDamageNotifyEvent*)&event;
-            if (d->drawable == window) drawn = 1;
+            if (d->drawable == window) {
+                drawn = 1;
+                drawings++;
+                drawn_pixels += (long)d->area.width * d->area.height;
+            }
         }
     }
     return drawn;
@@ -194,12 +201,15 @@ int main(int argc, char** argv) {
                 const int is_digit = (k % 2) == 0;
                 const KeyCode code = is_digit ? digit : backspace;
                 drain(dpy, target->window);
+                drawings = drawn_pixels = 0;
                 const double start = now_us();
                 XTestFakeKeyEvent(dpy, code, True, CurrentTime);
                 XTestFakeKeyEvent(dpy, code, False, CurrentTime);
                 XFlush(dpy);
                 const double last = wait_for_quiet(dpy, target->window, start, quiet_us, limit_us);
                 if (k >= warmup) {
+                    target->drawings += drawings;
+                    target->drawn_pixels += drawn_pixels;
                     if (last == 0) {
                         target->missed++;
                     } else {
@@ -216,16 +226,19 @@ int main(int argc, char** argv) {
     }
 
     double first_median = 0;
-    printf("%-24s %6s %6s %12s %12s %8s\n", "window", "keys", "missed", "median ms", "p90 ms",
-           "ratio");
+    printf("%-24s %6s %6s %12s %12s %8s %9s %9s\n", "window", "keys", "missed", "median ms",
+           "p90 ms", "ratio", "drawings", "pixels");
     for (int t = 0; t < n_targets; ++t) {
         Target* target = &targets[t];
         qsort(target->latencies, (size_t)target->count, sizeof(double), compare_doubles);
         const double m = median(target->latencies, target->count);
         if (t == 0) first_median = m;
-        printf("%-24s %6d %6d %12.3f %12.3f %8.3f\n", target->name, target->count, target->missed,
-               m / 1000, percentile(target->latencies, target->count, 90) / 1000,
-               first_median > 0 ? m / first_median : 0);
+        const int counted = target->count + target->missed;
+        printf("%-24s %6d %6d %12.3f %12.3f %8.3f %9.1f %9.0f\n", target->name, target->count,
+               target->missed, m / 1000, percentile(target->latencies, target->count, 90) / 1000,
+               first_median > 0 ? m / first_median : 0,
+               counted ? (double)target->drawings / counted : 0,
+               counted ? (double)target->drawn_pixels / counted : 0);
     }
     XCloseDisplay(dpy);
     return 0;
