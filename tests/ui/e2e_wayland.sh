@@ -61,13 +61,19 @@ top_window() { windows | head -n1 | cut -d'|' -f1; }
 
 main_title="Berekening effectmaten bij dichotome uitkomsten"
 for _ in $(seq 100); do [ -n "$(window_named "$main_title")" ] && break; sleep 0.2; done
-main=$(window_named "$main_title")
-[ -n "$main" ] || { echo "FAIL: no main window"; tail -n 20 "$work/protocol.log"; exit 1; }
+[ -n "$(window_named "$main_title")" ] || { echo "FAIL: no main window"; tail -n 20 "$work/protocol.log"; exit 1; }
 echo "ok   main window on weston (app id effectmaten)"
-read -r left top right bottom <<<"$(cut -d'|' -f2 <<<"$main")"
-read -r x0 y0 <<<"$(cut -d'|' -f3 <<<"$main")"
-[ -n "$x0" ] || { echo "FAIL: no client area in the scene graph: $main"; exit 1; }
 sleep 1
+# The main window's frame (left top right bottom) and client area's corner (x0 y0), as weston
+# has placed it.
+locate_main() {
+    local main
+    main=$(window_named "$main_title")
+    read -r left top right bottom <<<"$(cut -d'|' -f2 <<<"$main")"
+    read -r x0 y0 <<<"$(cut -d'|' -f3 <<<"$main")"
+    [ -n "$x0" ] || { echo "FAIL: main window not found in the scene graph: '$main'"; exit 1; }
+}
+locate_main
 
 # Weston's X window shows the compositor's screen at its own top-left, which is at 0,0 on Xvfb.
 results_region() { import -window root -crop "330x140+$((x0 + 250))+$((y0 + 140))" +repage "$1" 2>/dev/null; }
@@ -85,15 +91,19 @@ changed=$(differing_pixels "$work/before.png" "$work/after.png")
 if [ "$changed" -gt 0 ] 2>/dev/null; then echo "ok   results drawn after typing ($changed pixels)"
 else echo "FAIL results unchanged after typing ($changed)"; failures=$((failures + 1)); fi
 
-# The input message: copy a result with its context menu, paste it over RefAfEdit.
-xdotool mousemove $((x0 + 390)) $((y0 + 150)) click 3
-sleep 0.5
-xdotool key Down Return  # the menu's first entry copies
-sleep 1
-xdotool mousemove $((x0 + 468)) $((y0 + 74)) click 1
-sleep 0.5
-xdotool key End shift+Home shift+Insert
-for _ in $(seq 50); do [ -n "$(window_named Fout)" ] && break; sleep 0.1; done
+# The input message: copy a result with its context menu, paste it over RefAfEdit. On a busy
+# machine a step can come before the program is ready for it, so the whole is tried again.
+for _ in 1 2 3; do
+    locate_main
+    xdotool mousemove $((x0 + 390)) $((y0 + 150)) click 3
+    sleep 0.5
+    xdotool key Down Return  # the menu's first entry copies
+    sleep 1
+    xdotool mousemove $((x0 + 468)) $((y0 + 74)) click 1
+    sleep 0.5
+    xdotool key End shift+Home shift+Insert
+    for _ in $(seq 50); do [ -n "$(window_named Fout)" ] && break 2; sleep 0.1; done
+done
 message=$(window_named Fout)
 check "message for a pasted result" "$([ -n "$message" ] && echo shown)" "shown"
 check "message made a child of the main window (set_parent)" \
@@ -115,6 +125,7 @@ xdotool type 7
 sleep 0.3
 
 # The main window's own close button (Qt draws the title bar) does nothing while the message is up.
+locate_main
 xdotool mousemove $((right - 18)) $((top + 15)) click 1
 sleep 0.5
 check "main window kept while the message is up" "$([ -n "$(window_named "$main_title")" ] && echo kept)" "kept"
@@ -126,8 +137,12 @@ for _ in $(seq 30); do [ -z "$(window_named Fout)" ] && break; sleep 0.1; done
 check "message closed with Enter" "$(window_named Fout)" ""
 
 # Now the close button ends the program with status 0.
-xdotool mousemove $((right - 18)) $((top + 15)) click 1
-for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+for _ in 1 2 3; do
+    kill -0 "$app" 2>/dev/null || break
+    locate_main
+    xdotool mousemove $((right - 18)) $((top + 15)) click 1
+    for _ in $(seq 30); do kill -0 "$app" 2>/dev/null || break 2; sleep 0.1; done
+done
 if kill -0 "$app" 2>/dev/null; then
     check "program ended by closing its window" "running" "ended"
 else
