@@ -29,8 +29,10 @@ start_x_server
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 socket=effectmaten-check
-weston --debug --backend=x11-backend.so --socket="$socket" --width=1024 --height=768 \
-    --idle-time=0 >"$work/weston.log" 2>&1 &
+# No panel: a stray click can start nothing, and the screen is the windows' alone.
+printf '[core]\nidle-time=0\n[shell]\npanel-position=none\nlocking=false\n' >"$work/weston.ini"
+weston --debug --config="$work/weston.ini" --backend=x11-backend.so --socket="$socket" \
+    --width=1024 --height=768 >"$work/weston.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/$socket" ] && break; sleep 0.1; done
 [ -S "$XDG_RUNTIME_DIR/$socket" ] || { echo "FAIL: weston did not start"; cat "$work/weston.log"; exit 1; }
