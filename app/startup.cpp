@@ -9,11 +9,13 @@
 #include <QPixmap>
 #include <QTranslator>
 #include <exception>
+#include <string>
+#include <string_view>
 
 #include "dialogs/application_title.h"
 #include "dialogs/dialog_owner.h"
-#include "ui/default_error_display.h"
 #include "ui/tform1.h"
+#include "window_model/error_display.h"
 
 TForm1* Form1 = nullptr;
 
@@ -42,8 +44,12 @@ QIcon applicationIcon() {
 namespace {
 
 void showLastResortBox(const std::exception_ptr& error) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"),
-                    defaultErrorText(escapedExceptionMessage(error)), QMessageBox::Ok);
+    const std::string_view title = error_display::kLastResortTitle;
+    const std::string text =
+        error_display::defaultErrorText(error_display::escapedExceptionMessage(error));
+    QMessageBox box(QMessageBox::Critical,
+                    QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())),
+                    QString::fromStdString(text), QMessageBox::Ok);
     box.setObjectName(QStringLiteral("LastResortBox"));
     box.setTextFormat(Qt::PlainText);
     attachToActiveWindow(box);

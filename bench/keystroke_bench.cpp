@@ -18,7 +18,7 @@
 #include "bench/keystroke_sequence.h"
 #include "calc/result_texts.h"
 #include "ui/tform1.h"
-#include "ui/window_description.h"
+#include "window_model/window_description.h"
 
 namespace {
 

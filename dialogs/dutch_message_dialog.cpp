@@ -4,31 +4,12 @@
 #include <QPushButton>
 #include <memory>
 
-#include "dialogs/caption_translation.h"
 #include "dialogs/dialog_owner.h"
 #include "dialogs/message_form.h"
 #include "dialogs/screen_density.h"
+#include "window_model/message_layout.h"
 
 namespace {
-
-// The layout is in pixels for a 96 ppi screen.
-constexpr int kDesignPixelsPerInch = 96;
-
-// The custom type and any unknown code keep the title the dialog was built with.
-QString dutchTitle(std::uint8_t dialogType) {
-    switch (dialogType) {
-        case mtWarning:
-            return QStringLiteral("Waarschuwing");
-        case mtError:
-            return QStringLiteral("Fout");
-        case mtInformation:
-            return QStringLiteral("Informatie");
-        case mtConfirmation:
-            return QStringLiteral("Bevestiging");
-        default:
-            return QString();
-    }
-}
 
 // Goes over the dialog's own children as they stand, buttons only; the captions change but
 // the buttons keep their size.
@@ -36,7 +17,8 @@ void translateButtonCaptions(QDialog& dialog) {
     const QObjectList children = dialog.children();
     for (QObject* child : children) {
         if (auto* button = qobject_cast<QPushButton*>(child)) {
-            button->setText(translateButtonCaption(button->text()));
+            button->setText(QString::fromStdString(
+                message_dialog::translateButtonCaption(button->text().toStdString())));
         }
     }
 }
@@ -50,8 +32,10 @@ int ShowDutchMessage(const QString& message, std::uint8_t dialogType, ButtonSet 
 
 int ShowDutchMessageAt(const QString& message, std::uint8_t dialogType, ButtonSet buttons,
                        std::int32_t helpContext, int x, int y) {
+    const std::string_view title = message_dialog::dutchTitleOf(dialogType);
     const std::unique_ptr<QDialog> dialog(BuildDutchMessageDialog(
-        message, dutchTitle(dialogType), dialogType, buttons, helpContext, x, y));
+        message, QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())), dialogType,
+        buttons, helpContext, x, y));
     return dialog->exec();
 }
 
@@ -63,7 +47,7 @@ QDialog* BuildDutchMessageDialog(const QString& message, const QString& title,
     auto dialog = std::make_unique<MessageForm>(message, dialogType, buttons);
     if (!title.isEmpty()) dialog->setWindowTitle(title);
     dialog->placeAt(x, y);
-    dialog->scaleBy(screenPixelsPerInch(), kDesignPixelsPerInch);
+    dialog->scaleBy(screenPixelsPerInch(), message_layout::kDesignPixelsPerInch);
     translateButtonCaptions(*dialog);
     attachToActiveWindow(*dialog);
     return dialog.release();

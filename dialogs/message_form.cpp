@@ -12,110 +12,60 @@
 #include <QShortcutEvent>
 #include <QStyle>
 #include <QWindow>
-#include <algorithm>
-#include <array>
-#include <bit>
-#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "dialogs/application_title.h"
 #include "dialogs/message_markup.h"
+#include "window_model/message_dialog.h"
+
+namespace ml = message_layout;
+namespace md = message_dialog;
 
 namespace {
 
-struct ButtonKind {
-    const char* name;
-    const char* caption;
-    int result;
-};
+QString fromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
-// In bit order, which is also the order from left to right and along Tab.
-constexpr std::array<ButtonKind, 11> kButtonKinds = {{
-    {"Yes", "&Yes", mrYes},
-    {"No", "&No", mrNo},
-    {"OK", "OK", mrOk},
-    {"Cancel", "Cancel", mrCancel},
-    {"Abort", "&Abort", mrAbort},
-    {"Retry", "&Retry", mrRetry},
-    {"Ignore", "&Ignore", mrIgnore},
-    {"All", "&All", mrAll},
-    {"NoToAll", "N&o to All", mrNoToAll},
-    {"YesToAll", "Y&es to All", mrYesToAll},
-    {"Help", "&Help", mrNone},
-}};
-
-// Pixel sizes of the layout before rescaling.
-constexpr int kMargin = 11;
-constexpr int kIconSize = 32;
-constexpr int kIconTextGap = 12;
-constexpr int kTextButtonGap = 14;
-constexpr int kButtonGap = 6;
-constexpr int kMinButtonWidth = 75;
-constexpr int kMinButtonHeight = 23;
-
-// Rescaled text does not grow exactly in proportion to its font (hinting), so the message is
-// given an eighth more room than it needs at its built size.
-int withRoomToGrow(int width) { return width + width / 8 + 2; }
-
-// Types outside 0 to 4 are treated as custom rather than indexing past the tables.
-QString platformTitle(std::uint8_t dialogType) {
-    switch (dialogType) {
-        case mtWarning:
-            return QStringLiteral("Warning");
-        case mtError:
-            return QStringLiteral("Error");
-        case mtInformation:
-            return QStringLiteral("Information");
-        case mtConfirmation:
-            return QStringLiteral("Confirm");
-        default:
-            return applicationTitle();
-    }
+// The dialog's title before any Dutch one: the custom type and unknown codes take the
+// application title.
+QString builtTitle(std::uint8_t dialogType) {
+    const std::optional<std::string_view> title = md::builtTitleOf(dialogType);
+    return title ? fromUtf8(*title) : applicationTitle();
 }
 
 bool standardIconOf(std::uint8_t dialogType, QStyle::StandardPixmap* icon) {
-    switch (dialogType) {
-        case mtWarning:
+    switch (md::iconOf(dialogType)) {
+        case md::MessageIcon::Warning:
             *icon = QStyle::SP_MessageBoxWarning;
             return true;
-        case mtError:
+        case md::MessageIcon::Error:
             *icon = QStyle::SP_MessageBoxCritical;
             return true;
-        case mtInformation:
+        case md::MessageIcon::Information:
             *icon = QStyle::SP_MessageBoxInformation;
             return true;
-        case mtConfirmation:
+        case md::MessageIcon::Question:
             *icon = QStyle::SP_MessageBoxQuestion;
             return true;
-        default:
-            return false;
+        case md::MessageIcon::None:
+            break;
     }
+    return false;
 }
 
-QRect primaryScreenGeometry() {
+ml::Rect primaryScreenGeometry() {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen != nullptr ? screen->geometry() : QRect(0, 0, 1024, 768);
+    if (screen == nullptr) return {0, 0, 1024, 768};
+    const QRect r = screen->geometry();
+    return {r.x(), r.y(), r.width(), r.height()};
 }
 
-// value * multiplier / divisor, rounded half away from zero.
-int mulDiv(int value, int multiplier, int divisor) {
-    const long long product = static_cast<long long>(value) * multiplier;
-    const long long half = divisor / 2;
-    return static_cast<int>(product >= 0 ? (product + half) / divisor
-                                         : -((-product + half) / divisor));
-}
-
-// Position and size are scaled apart, so equal-sized buttons stay equal.
-QRect scaledRect(const QRect& rect, int multiplier, int divisor) {
-    return QRect(mulDiv(rect.x(), multiplier, divisor), mulDiv(rect.y(), multiplier, divisor),
-                 mulDiv(rect.width(), multiplier, divisor),
-                 mulDiv(rect.height(), multiplier, divisor));
-}
-
-// The key of a caption's accelerator ("&Ja" gives J), or 0 when it has none.
-int acceleratorKeyOf(const QString& caption) {
-    const QKeySequence mnemonic = QKeySequence::mnemonic(caption);
-    return mnemonic.isEmpty() ? 0 : static_cast<int>(mnemonic[0].key());
-}
+QRect toQRect(const ml::Rect& r) { return QRect(r.x, r.y, r.width, r.height); }
+ml::Rect fromQRect(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
 
 // An icon without a picture at any size. A window without an icon of its own would show the
 // application's; with this one the window system is given none.
@@ -128,19 +78,12 @@ class NoPictureIconEngine : public QIconEngine {
     bool isNull() override { return false; }
 };
 
-QPushButton* firstPresent(std::initializer_list<QPushButton*> candidates) {
-    for (QPushButton* button : candidates) {
-        if (button != nullptr) return button;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 MessageForm::MessageForm(const QString& message, std::uint8_t dialogType, ButtonSet buttons)
     : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
-    setWindowTitle(platformTitle(dialogType));
+    setWindowTitle(builtTitle(dialogType));
     // A dialog-style window: no icon in its title bar.
     setWindowIcon(QIcon(new NoPictureIconEngine));
     setFont(QApplication::font("QMessageBoxLabel"));
@@ -150,7 +93,7 @@ MessageForm::MessageForm(const QString& message, std::uint8_t dialogType, Button
         icon_ = style()->standardIcon(standardIcon, nullptr, this);
         image_ = new QLabel(this);
         image_->setObjectName(QStringLiteral("Image"));
-        image_->setPixmap(icon_.pixmap(kIconSize, kIconSize));
+        image_->setPixmap(icon_.pixmap(ml::kIconSize, ml::kIconSize));
     }
 
     message_ = new QLabel(this);
@@ -170,110 +113,90 @@ MessageForm::MessageForm(const QString& message, std::uint8_t dialogType, Button
 }
 
 void MessageForm::addButtons(ButtonSet buttons) {
-    QPushButton* byKind[kButtonKinds.size()] = {};
-    for (std::size_t bit = 0; bit < kButtonKinds.size(); ++bit) {
-        if ((buttons & (1u << bit)) == 0) continue;
-        const ButtonKind& kind = kButtonKinds[bit];
-        auto* button = new QPushButton(QString::fromLatin1(kind.caption), this);
-        button->setObjectName(QString::fromLatin1(kind.name));
+    QPushButton* byKind[md::kButtonKinds.size()] = {};
+    for (const std::size_t kind : md::buttonKindsOf(buttons)) {
+        const md::ButtonKind& k = md::kButtonKinds[kind];
+        auto* button = new QPushButton(fromUtf8(k.caption), this);
+        button->setObjectName(fromUtf8(k.name));
         button->setAutoDefault(true);
         button->installEventFilter(this);
-        if (kind.result != mrNone) {
+        if (k.result != mrNone) {
             connect(button, &QPushButton::clicked, this,
-                    [this, result = kind.result] { done(result); });
+                    [this, result = k.result] { done(result); });
         }
         buttons_.append(button);
-        byKind[bit] = button;
+        byKind[kind] = button;
     }
-    auto kindButton = [&](ButtonSet bit) {
-        return byKind[static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(bit)))];
+    auto buttonOf = [&byKind](std::optional<std::size_t> kind) {
+        return kind ? byKind[*kind] : nullptr;
     };
-    defaultButton_ = firstPresent({kindButton(mbOK), kindButton(mbYes), kindButton(mbRetry)});
-    cancelButton_ = firstPresent({kindButton(mbCancel), kindButton(mbNo), kindButton(mbOK)});
+    defaultButton_ = buttonOf(md::defaultButtonKindOf(buttons));
+    cancelButton_ = buttonOf(md::cancelButtonKindOf(buttons));
     if (defaultButton_ != nullptr) defaultButton_->setDefault(true);
 }
 
 void MessageForm::layOut() {
-    const QRect screen = primaryScreenGeometry();
+    ml::MessageMeasures measures;
+    measures.hasIcon = image_ != nullptr;
+    measures.screen = primaryScreenGeometry();
 
-    // The message on one line where it fits in half the screen's width, else wrapped there.
+    // The message on one line where it fits, else wrapped at the width the rules give.
     message_->setWordWrap(false);
     const QSize natural = message_->sizeHint();
-    QSize textSize(withRoomToGrow(natural.width()), natural.height());
-    const int maxTextWidth = std::max(screen.width() / 2, 1);
-    if (textSize.width() > maxTextWidth) {
+    measures.oneLineText = {natural.width(), natural.height()};
+    if (const std::optional<int> wrapWidth =
+            ml::wrapWidthFor(natural.width(), measures.screen.width)) {
         message_->setWordWrap(true);
-        const int wrapWidth = std::max((maxTextWidth - 2) * 8 / 9, 1);
-        textSize = QSize(maxTextWidth, message_->heightForWidth(wrapWidth));
+        measures.wrappedTextHeight = message_->heightForWidth(*wrapWidth);
     }
 
-    const int iconColumn = image_ != nullptr ? kIconSize + kIconTextGap : 0;
-    const int topRowHeight = std::max(image_ != nullptr ? kIconSize : 0, textSize.height());
-
-    QSize buttonSize(kMinButtonWidth, kMinButtonHeight);
+    QSize largestButton(0, 0);
     for (const QPushButton* button : buttons_)
-        buttonSize = buttonSize.expandedTo(button->sizeHint());
-    const auto buttonCount = static_cast<int>(buttons_.size());
-    const int rowWidth =
-        buttonCount == 0 ? 0 : buttonCount * buttonSize.width() + (buttonCount - 1) * kButtonGap;
+        largestButton = largestButton.expandedTo(button->sizeHint());
+    measures.largestButton = {largestButton.width(), largestButton.height()};
+    measures.buttonCount = static_cast<int>(buttons_.size());
 
-    const int clientWidth = 2 * kMargin + std::max(iconColumn + textSize.width(), rowWidth);
-    const int clientHeight =
-        2 * kMargin + topRowHeight + (buttonCount == 0 ? 0 : kTextButtonGap + buttonSize.height());
+    const ml::MessageLayout layout = ml::layOutMessage(measures);
+    if (image_ != nullptr) image_->setGeometry(toQRect(layout.icon));
+    message_->setGeometry(toQRect(layout.message));
+    for (qsizetype i = 0; i < buttons_.size(); ++i)
+        buttons_[i]->setGeometry(toQRect(layout.buttons[static_cast<std::size_t>(i)]));
+    setFixedSize(layout.client.width, layout.client.height);
 
-    if (image_ != nullptr) image_->setGeometry(kMargin, kMargin, kIconSize, kIconSize);
-    // A message shorter than the icon stands level with the icon's middle.
-    message_->setGeometry(kMargin + iconColumn, kMargin + (topRowHeight - textSize.height()) / 2,
-                          textSize.width(), textSize.height());
-
-    int buttonLeft = (clientWidth - rowWidth) / 2;
-    const int buttonTop = kMargin + topRowHeight + kTextButtonGap;
-    for (QPushButton* button : buttons_) {
-        button->setGeometry(QRect(QPoint(buttonLeft, buttonTop), buttonSize));
-        buttonLeft += buttonSize.width() + kButtonGap;
-    }
-
-    setFixedSize(clientWidth, clientHeight);
     // Centred here rather than by Qt at show time, which was a few pixels off; moving also
     // tells Qt to leave the position alone. The frame is allowed for when shown.
-    framePosition_ = QPoint(screen.x() + (screen.width() - clientWidth) / 2,
-                            screen.y() + (screen.height() - clientHeight) / 2);
-    move(framePosition_);
+    placement_.frame = layout.centredPosition;
+    move(placement_.frame.x, placement_.frame.y);
 }
 
 void MessageForm::placeAt(int x, int y) {
-    if (x >= 0) {
-        framePosition_.setX(x);
-        centredLeft_ = false;
-    }
-    if (y >= 0) {
-        framePosition_.setY(y);
-        centredTop_ = false;
-    }
-    move(framePosition_);
+    placement_ = ml::placedAt(placement_, x, y);
+    move(placement_.frame.x, placement_.frame.y);
 }
 
 void MessageForm::scaleBy(int multiplier, int divisor) {
-    if (multiplier <= 0 || divisor <= 0 || multiplier == divisor) return;
+    if (!ml::rescales(multiplier, divisor)) return;
 
     const QSize clientSize = size();
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        child->setGeometry(scaledRect(child->geometry(), multiplier, divisor));
+        child->setGeometry(
+            toQRect(ml::scaledRect(fromQRect(child->geometry()), multiplier, divisor)));
     }
 
     QFont scaledFont = font();
     if (scaledFont.pointSizeF() > 0) {
-        scaledFont.setPointSizeF(scaledFont.pointSizeF() * multiplier / divisor);
+        scaledFont.setPointSizeF(ml::scaledPointSize(scaledFont.pointSizeF(), multiplier, divisor));
     } else if (scaledFont.pixelSize() > 0) {
-        scaledFont.setPixelSize(mulDiv(scaledFont.pixelSize(), multiplier, divisor));
+        scaledFont.setPixelSize(ml::mulDiv(scaledFont.pixelSize(), multiplier, divisor));
     }
     setFont(scaledFont);
 
     if (image_ != nullptr) image_->setPixmap(icon_.pixmap(image_->size()));
 
     // Resizing a window leaves its top-left corner where it is.
-    setFixedSize(mulDiv(clientSize.width(), multiplier, divisor),
-                 mulDiv(clientSize.height(), multiplier, divisor));
+    const ml::Size scaled =
+        ml::scaledSize({clientSize.width(), clientSize.height()}, multiplier, divisor);
+    setFixedSize(scaled.width, scaled.height);
 }
 
 void MessageForm::reject() { done(mrCancel); }
@@ -301,8 +224,9 @@ void MessageForm::showEvent(QShowEvent* event) {
     if (!frameAllowedFor_) {
         frameAllowedFor_ = true;
         const QMargins frame = expectedFrameMargins();
-        move(framePosition_.x() - (centredLeft_ ? (frame.left() + frame.right()) / 2 : 0),
-             framePosition_.y() - (centredTop_ ? (frame.top() + frame.bottom()) / 2 : 0));
+        const ml::Point shown = ml::framedPosition(
+            placement_, {frame.left(), frame.top(), frame.right(), frame.bottom()});
+        move(shown.x, shown.y);
     }
     QDialog::showEvent(event);
 }
@@ -314,9 +238,10 @@ void MessageForm::keyPressEvent(QKeyEvent* event) {
         return;
     }
     // A bare accelerator letter presses its button too; Alt+letter mostly arrives as a shortcut.
-    const auto modifiers =
-        event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if ((modifiers == Qt::NoModifier || modifiers == Qt::AltModifier) &&
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (md::acceleratorModifiersAllowed(modifiers & Qt::ControlModifier,
+                                        modifiers & Qt::AltModifier,
+                                        modifiers & Qt::MetaModifier) &&
         pressAccelerator(event->key())) {
         return;
     }
@@ -334,12 +259,13 @@ bool MessageForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool MessageForm::pressAccelerator(int key) {
-    if (key == 0) return false;
-    for (QPushButton* button : buttons_) {
-        if (acceleratorKeyOf(button->text()) == key) {
-            button->click();
-            return true;
-        }
-    }
-    return false;
+    if (key <= 0) return false;
+    std::vector<std::string> captions;
+    captions.reserve(static_cast<std::size_t>(buttons_.size()));
+    for (const QPushButton* button : buttons_) captions.push_back(button->text().toStdString());
+    const std::optional<std::size_t> pressed =
+        md::buttonForAccelerator(captions, static_cast<char32_t>(key));
+    if (!pressed) return false;
+    buttons_[static_cast<qsizetype>(*pressed)]->click();
+    return true;
 }

@@ -8,16 +8,18 @@
 #include <cstdint>
 
 #include "dialogs/dutch_message_dialog.h"
+#include "window_model/message_layout.h"
 
 class QKeyEvent;
 class QShowEvent;
 class QLabel;
 
-// A fixed-size dialog without an icon in its title bar, laid out by hand, centred on the primary
-// screen: for types 0 to 3 the type's standard icon ("Image"), the message ("Message") and one row
-// of equal-sized buttons in bit order, each named after its kind and closing the dialog with its
-// modal result (Help, with result 0, closes nothing). Closing the window gives mrCancel. Place it
-// with placeAt(), not move(): the first show puts the frame where placeAt() and the centring said.
+// A fixed-size dialog without an icon in its title bar, laid out by the window model's rules,
+// centred on the primary screen: for types 0 to 3 the type's standard icon ("Image"), the message
+// ("Message") and one row of equal-sized buttons in bit order, each named after its kind and
+// closing the dialog with its modal result (Help, with result 0, closes nothing). Closing the
+// window gives mrCancel. Place it with placeAt(), not move(): the first show puts the frame where
+// placeAt() and the centring said.
 class MessageForm : public QDialog {
     Q_OBJECT
     // Read through the meta-object by code that inspects any modal dialog.
@@ -63,8 +65,6 @@ class MessageForm : public QDialog {
     QPushButton* cancelButton_ = nullptr;
     // Where the frame's top-left corner goes; pos() is not reliable while the window is being
     // created and its frame becomes known.
-    QPoint framePosition_;
-    bool centredLeft_ = true;
-    bool centredTop_ = true;
+    message_layout::Placement placement_;
     bool frameAllowedFor_ = false;
 };

@@ -1,6 +1,10 @@
 // The message text of a dialog as the label shows it: "&x" underlines x, "&&" is one "&".
 #include "dialogs/message_markup.h"
 
+#include <string_view>
+
+#include "window_model/message_dialog.h"
+
 namespace {
 
 QString escapedCharacter(QChar c) {
@@ -18,23 +22,8 @@ QString escapedCharacter(QChar c) {
     }
 }
 
-// Walks the message once, calling plain(c) for every shown character and marked(c) for the
-// character after a single "&".
-template <typename Plain, typename Marked>
-void walkMnemonics(const QString& message, Plain plain, Marked marked) {
-    for (qsizetype i = 0; i < message.size(); ++i) {
-        const QChar c = message.at(i);
-        if (c != u'&' || i + 1 == message.size()) {
-            plain(c);
-            continue;
-        }
-        const QChar next = message.at(++i);
-        if (next == u'&') {
-            plain(next);
-        } else {
-            marked(next);
-        }
-    }
+std::u16string_view codeUnitsOf(const QString& text) {
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
 }
 
 }  // namespace
@@ -45,10 +34,10 @@ QString messageToRichText(const QString& message) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 
     QString html = QStringLiteral("<span style=\"white-space:pre-wrap\">");
-    walkMnemonics(
-        text, [&](QChar c) { html += escapedCharacter(c); },
-        [&](QChar c) {
-            html += QStringLiteral("<u>") + escapedCharacter(c) + QStringLiteral("</u>");
+    message_dialog::walkMnemonics(
+        codeUnitsOf(text), [&](char16_t c) { html += escapedCharacter(QChar(c)); },
+        [&](char16_t c) {
+            html += QStringLiteral("<u>") + escapedCharacter(QChar(c)) + QStringLiteral("</u>");
         });
     html += QStringLiteral("</span>");
     return html;
@@ -57,7 +46,7 @@ QString messageToRichText(const QString& message) {
 QString messageToPlainText(const QString& message) {
     QString plain;
     plain.reserve(message.size());
-    walkMnemonics(
-        message, [&](QChar c) { plain += c; }, [&](QChar c) { plain += c; });
+    const auto add = [&plain](char16_t c) { plain += QChar(c); };
+    message_dialog::walkMnemonics(codeUnitsOf(message), add, add);
     return plain;
 }

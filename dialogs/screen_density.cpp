@@ -5,9 +5,11 @@
 #include <QScreen>
 #include <cmath>
 
+#include "window_model/message_layout.h"
+
 namespace {
 
-constexpr int kDesignPixelsPerInch = 96;
+using message_layout::kDesignPixelsPerInch;
 
 int overridePixelsPerInch = 0;
 

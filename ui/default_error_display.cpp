@@ -1,32 +1,16 @@
-// The default error display: full-stop rule, caption and the box itself.
+// The default error display in Qt: the box itself; its text is the window model's.
 #include "ui/default_error_display.h"
 
 #include <QMessageBox>
-#include <new>
 
 #include "dialogs/application_title.h"
 #include "dialogs/dialog_owner.h"
-
-QString defaultErrorText(const QString& message) {
-    if (!message.isEmpty() && message.back().unicode() > u'.') return message + u'.';
-    return message;
-}
-
-QString escapedExceptionMessage(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::bad_alloc&) {
-        return QStringLiteral("Out of memory");
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("Unknown exception");
-    }
-}
+#include "window_model/error_display.h"
 
 void ShowDefaultErrorDisplay(const QString& message) {
-    QMessageBox box(QMessageBox::Critical, applicationTitle(), defaultErrorText(message),
-                    QMessageBox::Ok);
+    const QString text =
+        QString::fromStdString(error_display::defaultErrorText(message.toStdString()));
+    QMessageBox box(QMessageBox::Critical, applicationTitle(), text, QMessageBox::Ok);
     box.setObjectName(QStringLiteral("DefaultErrorDisplay"));
     box.setTextFormat(Qt::PlainText);
     attachToActiveWindow(box);
@@ -34,5 +18,5 @@ void ShowDefaultErrorDisplay(const QString& message) {
 }
 
 void ShowDefaultErrorDisplay(const std::exception_ptr& error) {
-    ShowDefaultErrorDisplay(escapedExceptionMessage(error));
+    ShowDefaultErrorDisplay(QString::fromStdString(error_display::escapedExceptionMessage(error)));
 }

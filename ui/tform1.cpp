@@ -1,4 +1,4 @@
-// The main window: built from its description; count entry, totals and results.
+// The main window in Qt: built from its description; shows what count entry decides.
 #include "ui/tform1.h"
 
 #include <QApplication>
@@ -15,21 +15,19 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
-#include <algorithm>
-#include <cmath>
 #include <map>
-#include <optional>
-#include <vector>
+#include <string>
+#include <string_view>
 
-#include "calc/count_conversion.h"
 #include "dialogs/application_title.h"
 #include "dialogs/dutch_message_dialog.h"
-#include "ui/control_captions.h"
 #include "ui/default_error_display.h"
 #include "ui/main_window_accessibility.h"
 #include "ui/result_label.h"
-#include "ui/window_description.h"
 #include "ui/window_font.h"
+#include "window_model/control_captions.h"
+#include "window_model/window_description.h"
+#include "window_model/window_scale.h"
 
 namespace wd = window_description;
 
@@ -43,19 +41,11 @@ QString toQString(std::string_view text) {
 double screenScale() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) return 1.0;
-    const double dpi = screen->logicalDotsPerInchY();
-    return dpi > 0 ? dpi / wd::kDesignDpi : 1.0;
+    return window_scale::scaleForDpi(screen->logicalDotsPerInchY());
 }
 
 // A design size in pixels at 96 pixels per inch, on this screen.
-int scaledBy(double scale, int pixels) { return static_cast<int>(std::lround(pixels * scale)); }
-
-// A count: the text converts and its value is not negative.
-std::optional<std::int32_t> countValue(const QLineEdit* edit) {
-    const std::optional<std::int32_t> value = convertCountText(edit->text().toStdString());
-    if (!value || *value < 0) return std::nullopt;
-    return value;
-}
+int scaledBy(double scale, int pixels) { return window_scale::scaledPixels(pixels, scale); }
 
 // Ctrl+H, with or without Shift: the control character of the letter H is Backspace's code 8.
 bool isCtrlH(const QKeyEvent& key) {
@@ -82,8 +72,50 @@ QWidget* announced(TForm1** reference, TForm1* window) {
 
 }  // namespace
 
+// The window as count entry sees it.
+class TForm1::View : public count_entry::CountEntryView {
+  public:
+    explicit View(TForm1& form) : form_(form) {}
+
+    std::string countText(count_entry::CountField field) const override {
+        return form_.countEdit(field)->text().toStdString();
+    }
+
+    // QLineEdit raises textChanged, and with it the change handler, only for a different text;
+    // comparing first keeps that promise whatever the toolkit does.
+    void setCountText(count_entry::CountField field, std::string_view text) override {
+        QLineEdit* edit = form_.countEdit(field);
+        const QString newText = toQString(text);
+        if (edit->text() != newText) edit->setText(newText);
+    }
+
+    void showTotals(std::string_view indexTotaal, std::string_view refTotaal) override {
+        form_.IndexTotaalEdit->setText(toQString(indexTotaal));
+        form_.RefTotaalEdit->setText(toQString(refTotaal));
+    }
+
+    void showResults(const ResultTexts& texts) override {
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            form_.setResultText(i, QString::fromStdString(texts[i]));
+    }
+
+    void showInvalidInput(std::string_view message) override {
+        ShowDutchMessage(toQString(message), count_entry::kInvalidInputDialogType,
+                         count_entry::kInvalidInputButtons, 0);
+    }
+
+    void showApplicationTitle(std::string_view title) override {
+        setApplicationTitle(toQString(title));
+    }
+
+  private:
+    TForm1& form_;
+};
+
 TForm1::TForm1(TForm1** reference, const CreationHandler& onCreate)
-    : QWidget(announced(reference, this)) {
+    : QWidget(announced(reference, this)),
+      view_(std::make_unique<View>(*this)),
+      model_(std::make_unique<count_entry::CountEntry>(*view_)) {
     installMainWindowAccessibility();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(toQString(wd::kCaption));
@@ -129,6 +161,8 @@ TForm1::TForm1(TForm1** reference, const CreationHandler& onCreate)
         ShowDefaultErrorDisplay(std::current_exception());
     }
 }
+
+TForm1::~TForm1() = default;
 
 void TForm1::buildControls(double scale) {
     auto scaled = [scale](int pixels) { return scaledBy(scale, pixels); };
@@ -199,13 +233,9 @@ void TForm1::buildControls(double scale) {
         resultLabels_[i] = static_cast<ResultLabel*>(byName.at(wd::kResultLabelNames[i]));
 
     // Tab visits the tab stops in their order; the chain wraps from the last to the first.
-    std::vector<const wd::Control*> tabStops;
-    for (const wd::Control& c : wd::kControls)
-        if (c.tabOrder != wd::kNoTabStop) tabStops.push_back(&c);
-    std::sort(tabStops.begin(), tabStops.end(),
-              [](const wd::Control* a, const wd::Control* b) { return a->tabOrder < b->tabOrder; });
-    for (std::size_t i = 1; i < tabStops.size(); ++i)
-        QWidget::setTabOrder(byName.at(tabStops[i - 1]->name), byName.at(tabStops[i]->name));
+    const auto& chain = count_entry::kTabChain;
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(byName.at(chain[i - 1]), byName.at(chain[i]));
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -256,71 +286,38 @@ bool TForm1::IndexAanEditKeyPress(QLineEdit* /*Sender*/, const QKeyEvent& Key) c
         default:
             break;
     }
-    if (isCtrlH(Key)) return false;  // the other way to type Backspace's code 8
+    // The other way to type Backspace's code.
+    if (isCtrlH(Key)) return !count_entry::typedCharacterPasses(count_entry::kBackspaceCode);
     const QString text = Key.text();
     if (text.isEmpty()) return false;  // arrows, Home, End, Shift+Insert, Shift+Delete
-    // Ctrl+V and the like carry their letter or a control code; only a plain digit or
-    // Backspace may reach the field.
+    // Ctrl+V and the like carry their letter or a control code; only a plain character that
+    // the key rule lets through may reach the field.
     const bool plain =
         !(Key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-    if (plain && text.size() == 1) {
-        const QChar c = text.front();
-        if (c == u'\b' || (c >= u'0' && c <= u'9')) return false;
-    }
-    return true;
+    return !(plain && text.size() == 1 &&
+             count_entry::typedCharacterPasses(text.front().unicode()));
+}
+
+QLineEdit* TForm1::countEdit(count_entry::CountField field) const {
+    return countEdits_[static_cast<std::size_t>(field)];
 }
 
 void TForm1::IndexAanEditChange(QLineEdit* Sender) {
-    // An emptied field shows "0" at once; setting it runs this handler again, nested, and that
-    // run completes before this one goes on.
-    if (Sender->text().isEmpty()) Sender->setText(QStringLiteral("0"));
-
-    // All or nothing: the table and the totals change only when all four texts are counts.
-    std::array<std::int32_t, 4> counts{};
-    countsValid_ = true;
-    for (std::size_t i = 0; i < countEdits_.size() && countsValid_; ++i) {
-        const std::optional<std::int32_t> value = countValue(countEdits_[i]);
-        if (value)
-            counts[i] = *value;
-        else
-            countsValid_ = false;
-    }
-
-    if (countsValid_) {
-        tabel_ = makeKruisTabel(counts[0], counts[1], counts[2], counts[3]);
-        IndexTotaalEdit->setText(QString::number(tabel_.IndexTotaal));
-        RefTotaalEdit->setText(QString::number(tabel_.RefTotaal));
-    } else {
-        // Results of the previous table must not stand beside text that is not a count, not
-        // even while the message is up.
-        Calc();
-        ShowDutchMessage(QStringLiteral("Foutieve invoer!"), mtError, mbOK, 0);
-    }
-    Calc();
+    for (const count_entry::CountField field : count_entry::kCountFields)
+        if (countEdit(field) == Sender) model_->IndexAanEditChange(field);
 }
 
-void TForm1::Calc() {
-    if (countsValid_) {
-        CalcResultsInto(texts_, tabel_, separator_);
-    } else {
-        for (std::string& text : texts_) text = kFailureMarker;
-    }
-    for (std::size_t i = 0; i < resultLabels_.size(); ++i)
-        setResultText(i, QString::fromStdString(texts_[i]));
-}
+void TForm1::Calc() { model_->Calc(); }
 
 void TForm1::setResultText(std::size_t index, const QString& text) {
     resultLabels_[index]->showText(text);
 }
 
-void TForm1::FormCreate() {
-    IndexAanEditChange(IndexAanEdit);
-    setApplicationTitle(QStringLiteral("Berekening effectmaten"));
-}
+void TForm1::FormCreate() { model_->FormCreate(); }
 
 void TForm1::readDecimalSeparator() {
     // The window's locale is the system's unless someone sets another one on it.
-    separator_ = DecimalSeparator(locale().decimalPoint().toStdString());
+    model_->setDecimalSeparator(DecimalSeparator(locale().decimalPoint().toStdString()));
 }
 
 void TForm1::changeEvent(QEvent* event) {

@@ -1,13 +1,15 @@
-// The main window: the table of counts, its totals and the ten results.
+// The main window in Qt: the table of counts, its totals and the ten results. What the handlers
+// decide is the window model's count entry; the window shows it.
 #pragma once
 
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 
-#include "calc/decimal_separator.h"
 #include "calc/kruistabel.h"
 #include "calc/result_texts.h"
+#include "window_model/count_entry.h"
 
 class QCloseEvent;
 class QKeyEvent;
@@ -27,10 +29,12 @@ class TForm1 : public QWidget {
     // all the same. `reference`, when given, is set to the window before any of it is built, so
     // that it already holds the window while the creation handler runs.
     explicit TForm1(TForm1** reference = nullptr, const CreationHandler& onCreate = {});
+    ~TForm1() override;
 
     // Key filter of the count fields: true when the key must be discarded before the field sees
-    // it. Digits and Backspace (also typed as Ctrl+H) pass, as do keys that type nothing
-    // (arrows, Home, End, Delete, Tab, Shift+Insert); every other character is dropped.
+    // it. Keys that type nothing (arrows, Home, End, Delete, Tab, Shift+Insert) pass, and so does
+    // Ctrl+H, Backspace's code 8 typed another way; a typed character passes by the count entry's
+    // key rule, and only without Ctrl, Alt or Meta.
     bool IndexAanEditKeyPress(QLineEdit* Sender, const QKeyEvent& Key) const;
 
     // Change handler of the count fields: converts all four texts, stores the counts and shows
@@ -44,7 +48,7 @@ class TForm1 : public QWidget {
     // Creation handler: the first computation, then the application title.
     void FormCreate();
 
-    const KruisTabel& kruisTabel() const { return tabel_; }
+    const KruisTabel& kruisTabel() const { return model_->kruisTabel(); }
 
     QLineEdit* IndexAanEdit = nullptr;
     QLineEdit* IndexAfEdit = nullptr;
@@ -60,16 +64,16 @@ class TForm1 : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    class View;
+
     void buildControls(double scale);
     void typeThroughKeyFilter(QLineEdit* edit, const QString& text);
     void setResultText(std::size_t index, const QString& text);
     void readDecimalSeparator();
+    QLineEdit* countEdit(count_entry::CountField field) const;
 
-    KruisTabel tabel_;
-    // False after a run in which a count text did not convert; the results then show "?".
-    bool countsValid_ = true;
-    DecimalSeparator separator_;
-    ResultTexts texts_;
+    std::unique_ptr<View> view_;
+    std::unique_ptr<count_entry::CountEntry> model_;
     QScrollArea* scrollArea_ = nullptr;
     QWidget* content_ = nullptr;
     std::array<QLineEdit*, 4> countEdits_{};

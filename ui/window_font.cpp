@@ -3,9 +3,8 @@
 
 #include <QFontInfo>
 #include <QStringList>
-#include <cmath>
 
-#include "ui/window_description.h"
+#include "window_model/window_scale.h"
 
 bool fontFamilyAvailable(const QFont& font) {
     // A missing family is substituted silently, so compare what was resolved.
@@ -13,8 +12,7 @@ bool fontFamilyAvailable(const QFont& font) {
 }
 
 QFont windowFont(double scale) {
-    const int pixels =
-        std::max(1, static_cast<int>(std::lround(window_description::kFontPixelHeight * scale)));
+    const int pixels = window_scale::fontPixelHeight(scale);
     const QStringList preferred = {QStringLiteral("DejaVu Sans Condensed"),
                                    QStringLiteral("DejaVu Sans")};
     for (const QString& family : preferred) {

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 
 #include "nasty_texts.h"
-#include "ui/window_description.h"
+#include "window_model/window_description.h"
 
 namespace {
 

@@ -72,8 +72,6 @@ class StartupTest : public QObject {
     void startUpState();
     void creationHandlerFindsForm1AndNoChangeBeforeIt();
     void constructionFailureEndsWithApplicationError();
-    void defaultErrorText_data();
-    void defaultErrorText();
     void escapedExceptionIsShownAndTheWindowWorksOn_data();
     void escapedExceptionIsShownAndTheWindowWorksOn();
     void failureInsideTheGuardedBlockSkipsCalc();
@@ -222,41 +220,6 @@ void StartupTest::constructionFailureEndsWithApplicationError() {
     QCOMPARE(box.shot.message, QString("Geen vensters meer."));
     QCOMPARE(box.shot.buttonCaptions, QStringList{"OK"});
     QCOMPARE(box.extra, QStringList{kCritical});
-}
-
-// A full stop is added when the last character's code is above that of ".".
-void StartupTest::defaultErrorText_data() {
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("empty") << ""
-                           << "";
-    QTest::newRow("letter") << "Out of memory"
-                            << "Out of memory.";
-    QTest::newRow("digit") << "Code 7"
-                           << "Code 7.";
-    QTest::newRow("colon") << "Kan niet:"
-                           << "Kan niet:.";
-    QTest::newRow("question mark") << "Waarom?"
-                                   << "Waarom?.";
-    QTest::newRow("slash, just above") << "a/"
-                                       << "a/.";
-    QTest::newRow("non-ASCII letter") << QString::fromUtf8("café") << QString::fromUtf8("café.");
-    QTest::newRow("full stop") << "Klaar."
-                               << "Klaar.";
-    QTest::newRow("exclamation mark") << "Fout!"
-                                      << "Fout!";
-    QTest::newRow("closing parenthesis") << "(zie boven)"
-                                         << "(zie boven)";
-    QTest::newRow("space") << "ends in a space "
-                           << "ends in a space ";
-    QTest::newRow("minus, just below") << "a-"
-                                       << "a-";
-}
-
-void StartupTest::defaultErrorText() {
-    QFETCH(QString, message);
-    QFETCH(QString, shown);
-    QCOMPARE(::defaultErrorText(message), shown);
 }
 
 // An exception thrown by a handler of a count field's change, once.

@@ -118,9 +118,9 @@ inline constexpr std::array<std::string_view, 10> kResultLabelNames = {
 constexpr int contentExtent(bool horizontal) {
     int extent = 0;
     for (const Control& c : kControls) {
-        const int far =
+        const int farEdge =
             horizontal ? ((c.style & kRightJustify) ? c.edge : c.edge + c.width) : c.top + c.height;
-        if (far > extent) extent = far;
+        if (farEdge > extent) extent = farEdge;
     }
     return extent;
 }

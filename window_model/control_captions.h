@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/window_description.h"
+#include "window_model/window_description.h"
 
 namespace control_captions {
 

@@ -1,0 +1,63 @@
+// Count entry: the change handler, Calc and the creation handler.
+#include "window_model/count_entry.h"
+
+#include <optional>
+
+#include "calc/count_conversion.h"
+
+namespace count_entry {
+
+namespace {
+
+// A count: the text converts and its value is not negative.
+std::optional<std::int32_t> countValue(const std::string& text) {
+    const std::optional<std::int32_t> value = convertCountText(text);
+    if (!value || *value < 0) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+void CountEntry::IndexAanEditChange(CountField sender) {
+    // An emptied field shows "0" at once; setting it runs this handler again, nested, and that
+    // run completes before this one goes on.
+    if (view_.countText(sender).empty()) view_.setCountText(sender, "0");
+
+    // All or nothing: the table and the totals change only when all four texts are counts.
+    std::array<std::int32_t, kCountFields.size()> counts{};
+    countsValid_ = true;
+    for (std::size_t i = 0; i < kCountFields.size() && countsValid_; ++i) {
+        const std::optional<std::int32_t> value = countValue(view_.countText(kCountFields[i]));
+        if (value)
+            counts[i] = *value;
+        else
+            countsValid_ = false;
+    }
+
+    if (countsValid_) {
+        tabel_ = makeKruisTabel(counts[0], counts[1], counts[2], counts[3]);
+        view_.showTotals(std::to_string(tabel_.IndexTotaal), std::to_string(tabel_.RefTotaal));
+    } else {
+        // Results of the previous table must not stand beside text that is not a count, not
+        // even while the message is up.
+        Calc();
+        view_.showInvalidInput(kInvalidInputMessage);
+    }
+    Calc();
+}
+
+void CountEntry::Calc() {
+    if (countsValid_) {
+        CalcResultsInto(texts_, tabel_, separator_);
+    } else {
+        for (std::string& text : texts_) text = kFailureMarker;
+    }
+    view_.showResults(texts_);
+}
+
+void CountEntry::FormCreate() {
+    IndexAanEditChange(CountField::IndexAan);
+    view_.showApplicationTitle(kApplicationTitle);
+}
+
+}  // namespace count_entry
