@@ -31,6 +31,10 @@ ensure_packages "${BUILD_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
 if [ ! -f "$build/CMakeCache.txt" ]; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DEFFECTMATEN_BUILD_BENCH=ON -DEFFECTMATEN_BUILD_TESTS=OFF
+else
+    # The probe's target exists only once the XTEST and DAMAGE headers were found; they may
+    # have been installed just now.
+    cmake "$build" >/dev/null
 fi
 cmake --build "$build" -j2 --target effectmaten effectmaten_floor_window effectmaten_typing_probe
 program=${PROGRAM:-$build/app/effectmaten}
