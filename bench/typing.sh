@@ -60,7 +60,8 @@ unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 # The calculators keep their settings in a home of their own.
-export HOME=$work/home
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share \
+    XDG_CACHE_HOME=$work/home/.cache
 mkdir -p "$HOME"
 
 # Starts a program and sets w to its first visible window with `name` in its title.
