@@ -1,12 +1,13 @@
 // Block-wise reading and splitting into lines, skipping overlong lines in place.
 #include "batch/line_reader.h"
 
-#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <utility>
+
+#include "batch/system.h"
 
 LineReader::LineReader(int fd, std::size_t maxLineLength, std::function<void()> beforeRead)
     : fd_(fd),
@@ -77,8 +78,7 @@ bool LineReader::fill() {
         }
         if (errno == EAGAIN || errno == EWOULDBLOCK) {
             // A descriptor inherited in non-blocking mode: wait for input.
-            pollfd waiter{fd_, POLLIN, 0};
-            ::poll(&waiter, 1, -1);
+            waitUntilReady(fd_, WaitFor::Input);
         } else if (errno != EINTR) {
             readErrno_ = errno;
             return false;

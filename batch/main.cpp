@@ -1,14 +1,13 @@
 // effectmaten-batch: the effect measures of many two-by-two tables, one per input line.
 #include <unistd.h>
 
-#include <clocale>
-#include <csignal>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "batch/batch_run.h"
 #include "batch/output_buffer.h"
-#include "calc/decimal_separator.h"
+#include "batch/system.h"
 
 namespace {
 
@@ -30,7 +29,7 @@ constexpr std::string_view kHelp =
     "         (twee risico's, ARR, RR, RRR, NNT en de 95%-betrouwbaarheidsintervallen\n"
     "         van ARR, RR, RRR en NNT), gescheiden door tabs. Een resultaat dat niet\n"
     "         te berekenen is, is \"?\". Het decimaalteken komt uit de landinstelling\n"
-    "         (LC_ALL, LC_NUMERIC, LANG), zoals de C-bibliotheek die leest.\n"
+    "         (LC_ALL, LC_NUMERIC, LANG; onder Windows: de landinstellingen).\n"
     "Fouten:  een regel die niet uit vier geldige aantallen bestaat of langer is dan\n"
     "         4096 bytes, geeft geen uitvoer maar een melding met het regelnummer op\n"
     "         de standaardfout; de andere regels worden gewoon verwerkt.\n"
@@ -41,18 +40,6 @@ constexpr std::string_view kHelp =
     "\n"
     "Afsluitstatus: 0 als elke regel verwerkt is, 1 na een foute regel of een lees-\n"
     "of schrijffout, 2 bij een onbekende optie of een los argument.\n";
-
-// The user's decimal point as the C library reports it. When the locale that
-// the environment names is not installed, the C library stays in the "C"
-// locale and reports ".".
-DecimalSeparator userDecimalSeparator() {
-    // One missing category (say LC_MESSAGES) makes the whole request fail;
-    // the numeric one alone may still be available.
-    if (std::setlocale(LC_ALL, "") == nullptr) std::setlocale(LC_NUMERIC, "");
-    const std::lconv* conventions = std::localeconv();
-    if (conventions == nullptr || conventions->decimal_point == nullptr) return {};
-    return DecimalSeparator(conventions->decimal_point);
-}
 
 int usageError(std::string_view argument) {
     std::string message = std::string(kProgramName) + ": onbekende optie of argument '";
@@ -67,9 +54,11 @@ int usageError(std::string_view argument) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    prepareStandardStreams();
+    const std::vector<std::string> arguments = commandLineArguments(argc, argv);
     BatchOptions options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
         if (argument == "--help" || argument == "-h") {
             return writeAll(STDOUT_FILENO, kHelp) == 0 ? 0 : 1;
         } else if (argument == "--header") {
@@ -79,8 +68,5 @@ int main(int argc, char** argv) {
         }
     }
     options.separator = userDecimalSeparator();
-    // A closed output pipe is reported as a write error instead of ending
-    // the process without a word.
-    std::signal(SIGPIPE, SIG_IGN);
     return runBatch(STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO, options);
 }

@@ -1,10 +1,11 @@
 // Buffered output: large writes, interrupted and partial writes completed.
 #include "batch/output_buffer.h"
 
-#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
+
+#include "batch/system.h"
 
 OutputBuffer::OutputBuffer(int fd, std::size_t flushThreshold)
     : fd_(fd), flushThreshold_(flushThreshold) {
@@ -27,10 +28,9 @@ int writeAll(int fd, std::string_view text) {
             return EIO;  // no progress and no reason given: do not spin
         } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
             // A descriptor inherited in non-blocking mode: wait until it takes more.
-            pollfd waiter{fd, POLLOUT, 0};
-            ::poll(&waiter, 1, -1);
+            waitUntilReady(fd, WaitFor::Output);
         } else if (errno != EINTR) {
-            return errno;
+            return writeErrorNumber(errno);
         }
     }
     return 0;

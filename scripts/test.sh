@@ -1,23 +1,27 @@
 #!/usr/bin/env bash
 # Builds everything with its tests (installing what is missing) and runs every
 # check: the sanitizer build with the whole suite, the fuzz targets for a
-# bounded time, then the normal build with the whole suite and the Debian
-# package check.
-# Usage: scripts/test.sh [--quick]   (--quick: the normal build and its tests only)
+# bounded time, the normal build with the whole suite and the Debian package
+# check, then the Windows build (mingw-w64) with its tests under wine.
+# Usage: scripts/test.sh [--quick | --windows]
+#   --quick:   the normal build and its tests only
+#   --windows: the Windows build and its tests under wine only
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root/scripts/lib/packages.sh"
 
 quick=false
+windows_only=false
 case "${1:-}" in
     "") ;;
     --quick) quick=true ;;
-    *) echo "usage: $0 [--quick]" >&2; exit 2 ;;
+    --windows) windows_only=true ;;
+    *) echo "usage: $0 [--quick | --windows]" >&2; exit 2 ;;
 esac
 
-ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${PACKAGING_PACKAGES[@]}"
-# Everything the tests use is installed now, so no test may skip itself: with CI set, one that
-# would skip for a missing tool fails instead.
+# Each part below installs what its tests use before it builds them, so no
+# test may skip itself: with CI set, one that would skip for a missing tool
+# fails instead.
 export CI="${CI:-1}"
 jobs="$(nproc)"
 
@@ -29,6 +33,24 @@ run_suite() {  # build folder, then extra CMake options
     ctest --test-dir "$build" --output-on-failure -j "$jobs"
 }
 
+# The toolkit-free suites and the batch tool built for Windows, run under wine;
+# the batch tool compared with the Linux one given (or one built for it).
+run_windows_suite() {  # the Linux batch tool, or nothing
+    ensure_packages "${WINDOWS_PACKAGES[@]}"
+    echo "== Windows build (mingw-w64), its tests under wine"
+    run_suite "$root/build/test-windows" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+        -DEFFECTMATEN_LINUX_BATCH="${1:-}"
+}
+
+if $windows_only; then
+    ensure_packages g++ cmake ninja-build  # g++ for the Linux batch tool to compare with
+    run_windows_suite
+    exit 0
+fi
+
+ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${PACKAGING_PACKAGES[@]}"
+
 if ! $quick; then
     echo "== AddressSanitizer and UndefinedBehaviorSanitizer build, every test"
     run_suite "$root/build/test-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DEFFECTMATEN_SANITIZE=ON
@@ -39,3 +61,7 @@ fi
 
 echo "== Normal build, every test and the package check"
 run_suite "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DEFFECTMATEN_TEST_PACKAGE=ON
+
+if ! $quick; then
+    run_windows_suite "$root/build/test/batch/effectmaten-batch"
+fi

@@ -28,6 +28,12 @@ BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-translations-l
 # skip for a missing tool fails.
 TEST_PACKAGES=(libgtest-dev libmpfr-dev locales xvfb xdotool x11-utils xclip xauth openbox imagemagick at-spi2-core dbus python3-pyatspi gir1.2-atspi-2.0 weston qt6-wayland)
 
+# What the Windows build and its tests under wine need: the mingw-w64 cross
+# compiler (posix threads), GoogleTest's sources for it, and 64-bit wine. The
+# wine64 package alone runs 64-bit programs through /usr/lib/wine/wine64;
+# the `wine` package and its 32-bit half (i386 multiarch) are not needed.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix googletest wine64 locales)
+
 # What building and checking the Debian package needs.
 PACKAGING_PACKAGES=(dpkg-dev desktop-file-utils appstream file binutils)
 

@@ -1,0 +1,74 @@
+// The batch tool's system layer on Windows.
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+// after <windows.h>, which it needs
+#include <shellapi.h>
+
+#include <cerrno>
+#include <string_view>
+
+#include "batch/system.h"
+
+void prepareStandardStreams() {
+    // The C run-time opens them in text mode, which writes "\r\n" for "\n"
+    // and ends the input at a Ctrl+Z byte. Windows has no SIGPIPE: a write to
+    // a closed pipe fails on its own.
+    for (const int fd : {0, 1, 2}) _setmode(fd, _O_BINARY);
+}
+
+namespace {
+
+std::string toUtf8(const wchar_t* text) {
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    if (size <= 1) return {};
+    std::string result(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, -1, result.data(), size, nullptr, nullptr);
+    result.pop_back();  // the terminating zero
+    return result;
+}
+
+}  // namespace
+
+std::vector<std::string> commandLineArguments(int argc, char** argv) {
+    int count = 0;
+    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> arguments;
+    if (wide != nullptr && count == argc) {
+        for (int i = 0; i < count; ++i) arguments.push_back(toUtf8(wide[i]));
+    } else {
+        arguments.assign(argv, argv + argc);  // split differently: keep the C run-time's
+    }
+    LocalFree(wide);
+    return arguments;
+}
+
+// The decimal symbol of the user's regional settings, in UTF-8.
+DecimalSeparator userDecimalSeparator() {
+    // The setting holds at most three characters; the rest is room to spare.
+    wchar_t symbol[16] = {};
+    const int length = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, symbol, 16);
+    if (length <= 1) return {};  // failed, or an empty setting
+    char utf8[64];
+    const int bytes =
+        WideCharToMultiByte(CP_UTF8, 0, symbol, length - 1, utf8, sizeof utf8, nullptr, nullptr);
+    if (bytes <= 0) return {};
+    return DecimalSeparator(std::string_view(utf8, static_cast<std::size_t>(bytes)));
+}
+
+void waitUntilReady(int, WaitFor) {
+    // The C run-time's descriptors never block nor report EAGAIN; should one
+    // do so anyway, give up the time slice instead of spinning.
+    Sleep(1);
+}
+
+int writeErrorNumber(int errorNumber) {
+    // A write to a pipe whose reader has gone fails with ERROR_NO_DATA
+    // ("the pipe is being closed"; wine gives ERROR_PIPE_NOT_CONNECTED), which
+    // the C run-time reports as EINVAL.
+    const DWORD cause = GetLastError();
+    if (errorNumber == EINVAL &&
+        (cause == ERROR_NO_DATA || cause == ERROR_PIPE_NOT_CONNECTED || cause == ERROR_BROKEN_PIPE))
+        return EPIPE;
+    return errorNumber;
+}
