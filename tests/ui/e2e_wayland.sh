@@ -78,9 +78,17 @@ locate_main() {
 locate_main
 
 # Weston's X window shows the compositor's screen at its own top-left, which is at 0,0 on Xvfb.
+# Weston follows the pointer only once it has entered weston's window, which the X server tells
+# it when the pointer comes in from outside; so each click starts outside.
+click_at() {  # click_at X Y [BUTTON]
+    xdotool mousemove 1200 1000
+    sleep 0.1
+    xdotool mousemove "$1" "$2"
+    sleep 0.2
+    xdotool click "${3:-1}"
+}
 results_region() { import -window root -crop "330x140+$((x0 + 250))+$((y0 + 140))" +repage "$1" 2>/dev/null; }
 differing_pixels() { compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1; }
-xdotool mousemove $((x0 + 600)) $((y0 + 280))
 results_region "$work/before.png"
 for count in 10 90 20; do
     xdotool type --delay 50 "$count"
@@ -97,11 +105,11 @@ else echo "FAIL results unchanged after typing ($changed)"; failures=$((failures
 # machine a step can come before the program is ready for it, so the whole is tried again.
 for _ in 1 2 3; do
     locate_main
-    xdotool mousemove $((x0 + 390)) $((y0 + 150)) click 3
+    click_at $((x0 + 390)) $((y0 + 150)) 3
     sleep 0.5
     xdotool key Down Return  # the menu's first entry copies
     sleep 1
-    xdotool mousemove $((x0 + 468)) $((y0 + 74)) click 1
+    click_at $((x0 + 468)) $((y0 + 74))
     sleep 0.5
     xdotool key End shift+Home shift+Insert
     for _ in $(seq 50); do [ -n "$(window_named Fout)" ] && break 2; sleep 0.1; done
@@ -119,7 +127,7 @@ if [ "$click_x" -ge "$mleft" ] && [ "$click_x" -le "$mright" ] &&
     [ "$click_y" -ge "$mtop" ] && [ "$click_y" -le "$mbottom" ]; then
     click_x=$((x0 + 20)) click_y=$((y0 + 20))
 fi
-xdotool mousemove "$click_x" "$click_y" click 1
+click_at "$click_x" "$click_y"
 sleep 0.5
 check "message still above the main window after a click on it" "$(top_window)" "Fout"
 # Keys go to the message, not the window.
@@ -128,7 +136,7 @@ sleep 0.3
 
 # The main window's own close button (Qt draws the title bar) does nothing while the message is up.
 locate_main
-xdotool mousemove $((right - 18)) $((top + 15)) click 1
+click_at $((right - 18)) $((top + 15))
 sleep 0.5
 check "main window kept while the message is up" "$([ -n "$(window_named "$main_title")" ] && echo kept)" "kept"
 check "program still running" "$(kill -0 "$app" 2>/dev/null && echo yes)" "yes"
@@ -140,11 +148,12 @@ check "message closed with Enter" "$(window_named Fout)" ""
 
 # Now the close button ends the program with status 0.
 for _ in 1 2 3; do
-    kill -0 "$app" 2>/dev/null || break
+    [ -n "$(window_named "$main_title")" ] || break  # closed, the program is ending
     locate_main
-    xdotool mousemove $((right - 18)) $((top + 15)) click 1
+    click_at $((right - 18)) $((top + 15))
     for _ in $(seq 30); do kill -0 "$app" 2>/dev/null || break 2; sleep 0.1; done
 done
+for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$app" 2>/dev/null; then
     check "program ended by closing its window" "running" "ended"
 else
