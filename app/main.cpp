@@ -1,5 +1,6 @@
 // Entry point of the desktop program.
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/display_check.h"
 #include "app/guarded_application.h"
@@ -15,5 +16,13 @@ int main(int /*argc*/, char** argv) {
     GuardedApplication app(qtArgc, argv);
     QApplication::setApplicationName(QStringLiteral("effectmaten"));
     QGuiApplication::setDesktopFileName(QStringLiteral("effectmaten"));
-    return runEffectmaten(app);
+    const int exitCode = runEffectmaten(app);
+    // The window is gone and nothing is left to save. Qt 6.4's Wayland plugin can hang while it
+    // takes its connection down (its event thread stays waiting for the compositor), so on
+    // Wayland the process ends here, without tearing the application object down.
+    if (QGuiApplication::platformName().startsWith(QStringLiteral("wayland"))) {
+        std::fflush(nullptr);
+        std::_Exit(exitCode);
+    }
+    return exitCode;
 }

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Start-up time and resident memory of effectmaten against a minimal Qt Widgets program of one
-# label, both on the same Xvfb server, runs alternating between the two: medians, their ratios
-# and a verdict per goal.
+# Start-up time and resident memory of effectmaten against the same window's 31 controls in plain
+# Qt (bench/floor_windows.cpp), both on the same Xvfb server, runs alternating between the two:
+# medians, their ratios and a verdict per goal. The ratios show what the program adds to what Qt
+# costs for such a window. FLOOR=minimal measures against a Qt window of one label instead.
 #
 #   bench/startup.sh                    # build dir: build-winbench, 21 runs of each
 #   BUILD_DIR=/tmp/b RUNS=31 bench/startup.sh
 #   PROGRAM=/other/build/app/effectmaten bench/startup.sh   # another build against the same yardstick
+#   FLOOR=minimal bench/startup.sh      # against one label
 #
 # Start-up time runs from just before the program is started to the X server's MapNotify of its
 # first top-level window, taken from an event listener (xev on the root window, no window
@@ -29,9 +31,15 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DEFFECTMATEN_BUILD_BENCH=ON -DEFFECTMATEN_BUILD_TESTS=OFF
 fi
-cmake --build "$build" -j2 --target effectmaten effectmaten_minimal_qt_window
-program=${PROGRAM:-$build/app/effectmaten}
-minimal=$build/bench/effectmaten_minimal_qt_window
+cmake --build "$build" -j2 --target effectmaten effectmaten_minimal_qt_window effectmaten_floor_window
+program=(${PROGRAM:-$build/app/effectmaten})
+if [ "${FLOOR:-same-widgets}" = minimal ]; then
+    floor=("$build/bench/effectmaten_minimal_qt_window")
+    floor_name="one label"
+else
+    floor=("$build/bench/effectmaten_floor_window" same-widgets)
+    floor_name="the same widgets"
+fi
 
 work=$(mktemp -d)
 pids=()
@@ -61,15 +69,16 @@ pids+=($!)
 exec {events}<"$work/events"
 sleep 1  # xev selects its events before the first program starts
 
-# One start: microseconds to the window being mapped, then VmRSS and RssShmem in KiB once it is up.
+# One start of the command given: microseconds to the window being mapped, then VmRSS and
+# RssShmem in KiB once it is up.
 measure() {
     local start mapped line pid rss
     start=${EPOCHREALTIME/[.,]/}
-    "$1" >/dev/null 2>>"$work/stderr.log" &
+    "$@" >/dev/null 2>>"$work/stderr.log" &
     pid=$!
     while :; do
         if ! read -r -t 30 line <&"$events"; then
-            echo "no window from $1 within 30 s" >&2
+            echo "no window from $* within 30 s" >&2
             exit 1
         fi
         [[ $line == MapNotify* ]] && break
@@ -86,15 +95,15 @@ median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 
 echo "== $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg) before"
 echo "== $warmup warm-up starts of each, not counted"
-for _ in $(seq "$warmup"); do measure "$program"; measure "$minimal"; done
+for _ in $(seq "$warmup"); do measure "${program[@]}"; measure "${floor[@]}"; done
 
-echo "== $runs starts of each, alternating: effectmaten, then the minimal window"
-echo "   effectmaten ms    KiB  (shm)   minimal ms    KiB  (shm)"
+echo "== $runs starts of each, alternating: effectmaten, then $floor_name"
+echo "   effectmaten ms    KiB  (shm)     floor ms    KiB  (shm)"
 : >"$work/runs"
 for _ in $(seq "$runs"); do
-    measure "$program"
+    measure "${program[@]}"
     program_run=$measured
-    measure "$minimal"
+    measure "${floor[@]}"
     echo "$program_run $measured" | tee -a "$work/runs" |
         awk '{ printf "   %14.1f %6d %6d %12.1f %6d %6d\n", $1 / 1000, $2, $3, $4 / 1000, $5, $6 }'
 done
@@ -102,15 +111,17 @@ echo "== load average $(cut -d' ' -f1-3 /proc/loadavg) after"
 
 column() { awk -v c="$1" '{ print $c }' "$work/runs" | median; }
 awk -v pt="$(column 1)" -v pm="$(column 2)" -v ps="$(column 3)" \
-    -v mt="$(column 4)" -v mm="$(column 5)" -v ms="$(column 6)" -v runs="$runs" '
+    -v mt="$(column 4)" -v mm="$(column 5)" -v ms="$(column 6)" -v runs="$runs" \
+    -v floor="$floor_name" '
 function verdict(ok) { return ok ? "met" : "MISSED" }
 BEGIN {
     printf "\n== Summary (medians of %d starts each)\n", runs
-    printf "start to mapped window: effectmaten %.1f ms, minimal %.1f ms\n", pt / 1000, mt / 1000
-    printf "resident memory:        effectmaten %d KiB, minimal %d KiB\n", pm, mm
-    printf "  of which RssShmem:    effectmaten %d KiB, minimal %d KiB\n", ps, ms
-    printf "\nGoal: start-up at most 1.15 x the minimal window: %.3f x, %s\n", pt / mt, verdict(pt / mt <= 1.15)
-    printf "Goal: memory at most 1.10 x the minimal window:   %.3f x, %s\n", pm / mm, verdict(pm / mm <= 1.10)
+    printf "floor: %s\n", floor
+    printf "start to mapped window: effectmaten %.1f ms, floor %.1f ms\n", pt / 1000, mt / 1000
+    printf "resident memory:        effectmaten %d KiB, floor %d KiB\n", pm, mm
+    printf "  of which RssShmem:    effectmaten %d KiB, floor %d KiB\n", ps, ms
+    printf "\nGoal: start-up at most 1.15 x the floor: %.3f x, %s\n", pt / mt, verdict(pt / mt <= 1.15)
+    printf "Goal: memory at most 1.10 x the floor:   %.3f x, %s\n", pm / mm, verdict(pm / mm <= 1.10)
     printf "      (without RssShmem: %.3f x)\n", (pm - ps) / (mm - ms)
 }'
 if [ -s "$work/stderr.log" ]; then

@@ -1,12 +1,15 @@
 // A result label: right-justified text that keeps its right edge, selectable and copyable.
 #include "ui/result_label.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMenu>
+#include <QPainter>
+#include <QStyle>
 
 namespace {
 
@@ -35,6 +38,9 @@ void ResultLabel::placeRightEdge(int right, int top) {
 
 void ResultLabel::showText(const QString& text) {
     if (this->text() == text) return;
+    // Qt fills the label's text document with a new text only when it next needs it; a selection
+    // in the old text must not outlive it meanwhile.
+    if (hasSelectedText()) setSelection(0, 0);
     // The selectable text tells assistive tools itself that it changed.
     setText(text);
     // adjustSize() would lay the text out (in a text document, as the label is selectable) only
@@ -46,6 +52,32 @@ void ResultLabel::showText(const QString& text) {
     }
     adjustSize();
     move(rightEdge_ - width(), y());
+}
+
+void ResultLabel::paintEvent(QPaintEvent* event) {
+    // A selectable label keeps its text in a text document, which Qt fills and lays out anew at
+    // the first paint after every change. With nothing selected the text looks the same drawn
+    // directly, so the document is filled only once the label is pressed or its text selected.
+    // Assistive tools learn of a new text from the document's change, so while one is listening
+    // the document is kept up to date.
+    if (hasSelectedText() || QAccessible::isActive()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    const QRect area = contentsRect();
+    // The glyphs of a result text are known without shaping it, in the places Qt would give them.
+    if (textWidth_ && textWidth_->font() == font() &&
+        alignment() == (Qt::AlignRight | Qt::AlignVCenter)) {
+        if (const QGlyphRun run = textWidth_->glyphRun(text(), area); !run.isEmpty()) {
+            painter.setPen(QPen(palette().brush(foregroundRole()), painter.pen().widthF()));
+            painter.drawGlyphRun(QPointF(0, 0), run);
+            return;
+        }
+    }
+    style()->drawItemText(&painter, area,
+                          static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment())),
+                          palette(), isEnabled(), text(), foregroundRole());
 }
 
 void ResultLabel::copyToClipboard() const {

@@ -26,6 +26,8 @@ class ResultLabel : public QLabel {
     void copyToClipboard() const;
 
   protected:
+    // Draws the text without its text document while nothing is selected.
+    void paintEvent(QPaintEvent* event) override;
     // Qt's labels offer a menu for links only; a result offers copying.
     void contextMenuEvent(QContextMenuEvent* event) override;
 

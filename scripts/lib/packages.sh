@@ -42,5 +42,12 @@ PACKAGING_PACKAGES=(dpkg-dev desktop-file-utils appstream file binutils)
 # What the screenshot script needs.
 SCREENSHOT_PACKAGES=(xvfb xdotool x11-utils xclip openbox imagemagick)
 
+# What the benchmarks need: Google Benchmark, and for the typing probe the XTEST and DAMAGE
+# headers, an X server and window tools.
+BENCH_PACKAGES=(libbenchmark-dev libxtst-dev libxdamage-dev xvfb xdotool x11-utils)
+
+# Desktop calculators that evaluate as you type, measured beside the program by bench/typing.sh.
+BENCH_PEER_PACKAGES=(speedcrunch qalculate-gtk imagemagick)
+
 # What the fuzz targets need: clang with libFuzzer and the sanitizer run-times.
 FUZZ_PACKAGES=(cmake ninja-build clang libclang-rt-14-dev)

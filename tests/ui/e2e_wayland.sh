@@ -1,0 +1,165 @@
+#!/bin/bash
+# End-to-end check of the real program as a native Wayland client: weston runs on an X server of
+# its own (Xvfb) with its X11 back end, the program talks Wayland to it, xdotool types and clicks
+# into weston's window, and weston's scene graph tells where the windows are and which is on top.
+# Checks: typing counts, the input message staying above the main window after a click on the
+# main window, the main window's close refused while the message is up, and a clean close.
+# Usage: e2e_wayland.sh path/to/effectmaten
+set -u
+program=$1
+here=${BASH_SOURCE[0]%/*}
+source "$here/require_tools.sh"
+require_tools Xvfb weston weston-debug xdotool import compare
+compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so" >/dev/null ||
+    missing "Qt's Wayland plugin (qt6-wayland) is not installed"
+
+source "$here/private_x_server.sh"
+failures=0
+check() {  # check "what" actual expected
+    if [ "$2" == "$3" ]; then
+        echo "ok   $1"
+    else
+        echo "FAIL $1: got '$2', expected '$3'"
+        failures=$((failures + 1))
+    fi
+}
+
+start_x_server
+# Weston keeps its socket in the runtime directory, which must be private.
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+socket=effectmaten-check
+# No panel: a stray click can start nothing, and the screen is the windows' alone.
+printf '[core]\nidle-time=0\n[shell]\npanel-position=none\nlocking=false\n' >"$work/weston.ini"
+weston --debug --config="$work/weston.ini" --backend=x11-backend.so --socket="$socket" \
+    --width=1024 --height=768 >"$work/weston.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/$socket" ] && break; sleep 0.1; done
+[ -S "$XDG_RUNTIME_DIR/$socket" ] || { echo "FAIL: weston did not start"; cat "$work/weston.log"; exit 1; }
+export WAYLAND_DISPLAY=$socket
+
+# The protocol log shows what the program tells the compositor.
+QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 "$program" >"$work/out.log" 2>"$work/protocol.log" &
+app=$!
+pids+=($app)
+
+# The program's windows from the top down, as "title|left top right bottom|client left top":
+# the client area is the opaque part, inside the title bar that Qt draws itself.
+windows() {
+    weston-debug scene-graph 2>/dev/null | awk '
+        function numbers(line) { gsub(/->/, " ", line); gsub(/[^0-9-]+/, " ", line); sub(/^ /, "", line); return line }
+        /top-level window .* of effectmaten/ {
+            if (title != "") print title "|" frame "|" client
+            title = $0; sub(/.*top-level window \047/, "", title); sub(/\047 of effectmaten.*/, "", title)
+            frame = ""; client = ""; next
+        }
+        title != "" && /position:/ && frame == "" { frame = numbers($0) }
+        title != "" && /opaque: \(/ && client == "" { c = numbers($0); split(c, xy, " "); client = xy[1] " " xy[2] }
+        /^\t*View / && !/top-level window/ && title != "" { print title "|" frame "|" client; title = "" }
+        END { if (title != "") print title "|" frame "|" client }'
+}
+window_named() { windows | grep "^$1|" | head -n1; }
+top_window() { windows | head -n1 | cut -d'|' -f1; }
+
+main_title="Berekening effectmaten bij dichotome uitkomsten"
+for _ in $(seq 100); do [ -n "$(window_named "$main_title")" ] && break; sleep 0.2; done
+[ -n "$(window_named "$main_title")" ] || { echo "FAIL: no main window"; tail -n 20 "$work/protocol.log"; exit 1; }
+echo "ok   main window on weston (app id effectmaten)"
+sleep 1
+# The main window's frame (left top right bottom) and client area's corner (x0 y0), as weston
+# has placed it.
+locate_main() {
+    local main
+    main=$(window_named "$main_title")
+    read -r left top right bottom <<<"$(cut -d'|' -f2 <<<"$main")"
+    read -r x0 y0 <<<"$(cut -d'|' -f3 <<<"$main")"
+    [ -n "$x0" ] || { echo "FAIL: main window not found in the scene graph: '$main'"; exit 1; }
+}
+locate_main
+
+# Weston's X window shows the compositor's screen at its own top-left, which is at 0,0 on Xvfb.
+# Weston follows the pointer only once it has entered weston's window, which the X server tells
+# it when the pointer comes in from outside; so each click starts outside.
+click_at() {  # click_at X Y [BUTTON]
+    xdotool mousemove 1200 1000
+    sleep 0.1
+    xdotool mousemove "$1" "$2"
+    sleep 0.2
+    xdotool click "${3:-1}"
+}
+results_region() { import -window root -crop "330x140+$((x0 + 250))+$((y0 + 140))" +repage "$1" 2>/dev/null; }
+differing_pixels() { compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1; }
+results_region "$work/before.png"
+for count in 10 90 20; do
+    xdotool type --delay 50 "$count"
+    xdotool key Tab
+done
+xdotool type --delay 50 80
+sleep 0.5
+results_region "$work/after.png"
+changed=$(differing_pixels "$work/before.png" "$work/after.png")
+if [ "$changed" -gt 0 ] 2>/dev/null; then echo "ok   results drawn after typing ($changed pixels)"
+else echo "FAIL results unchanged after typing ($changed)"; failures=$((failures + 1)); fi
+
+# The input message: copy a result with its context menu, paste it over RefAfEdit. On a busy
+# machine a step can come before the program is ready for it, so the whole is tried again.
+for _ in 1 2 3; do
+    locate_main
+    click_at $((x0 + 390)) $((y0 + 150)) 3
+    sleep 0.5
+    xdotool key Down Return  # the menu's first entry copies
+    sleep 1
+    click_at $((x0 + 468)) $((y0 + 74))
+    sleep 0.5
+    xdotool key End shift+Home shift+Insert
+    for _ in $(seq 50); do [ -n "$(window_named Fout)" ] && break 2; sleep 0.1; done
+done
+message=$(window_named Fout)
+check "message for a pasted result" "$([ -n "$message" ] && echo shown)" "shown"
+check "message made a child of the main window (set_parent)" \
+    "$(grep -c 'set_parent(xdg_toplevel@' "$work/protocol.log")" "1"
+check "message above the main window" "$(top_window)" "Fout"
+
+# A click on the main window, away from the message, leaves the message on top.
+read -r mleft mtop mright mbottom <<<"$(cut -d'|' -f2 <<<"$message")"
+click_x=$((x0 + 640)) click_y=$((y0 + 280))
+if [ "$click_x" -ge "$mleft" ] && [ "$click_x" -le "$mright" ] &&
+    [ "$click_y" -ge "$mtop" ] && [ "$click_y" -le "$mbottom" ]; then
+    click_x=$((x0 + 20)) click_y=$((y0 + 20))
+fi
+click_at "$click_x" "$click_y"
+sleep 0.5
+check "message still above the main window after a click on it" "$(top_window)" "Fout"
+# Keys go to the message, not the window.
+xdotool type 7
+sleep 0.3
+
+# The main window's own close button (Qt draws the title bar) does nothing while the message is up.
+locate_main
+click_at $((right - 18)) $((top + 15))
+sleep 0.5
+check "main window kept while the message is up" "$([ -n "$(window_named "$main_title")" ] && echo kept)" "kept"
+check "program still running" "$(kill -0 "$app" 2>/dev/null && echo yes)" "yes"
+check "message still up" "$([ -n "$(window_named Fout)" ] && echo up)" "up"
+
+xdotool key Return
+for _ in $(seq 30); do [ -z "$(window_named Fout)" ] && break; sleep 0.1; done
+check "message closed with Enter" "$(window_named Fout)" ""
+
+# Now the close button ends the program with status 0.
+for _ in 1 2 3; do
+    [ -n "$(window_named "$main_title")" ] || break  # closed, the program is ending
+    locate_main
+    click_at $((right - 18)) $((top + 15))
+    for _ in $(seq 30); do kill -0 "$app" 2>/dev/null || break 2; sleep 0.1; done
+done
+for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$app" 2>/dev/null; then
+    check "program ended by closing its window" "running" "ended"
+else
+    wait "$app"
+    check "exit status after closing" "$?" "0"
+fi
+
+[ "$failures" -eq 0 ] || { echo "$failures check(s) failed"; exit 1; }
+echo "all Wayland end-to-end checks passed"
