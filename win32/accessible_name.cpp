@@ -6,6 +6,42 @@
 
 namespace {
 
+// The accessibility and COM libraries are loaded when a screen reader first asks, not at start:
+// most users never need them, and loading them costs start-up time.
+struct AccessibilityFunctions {
+    decltype(&CreateStdAccessibleObject) createStdAccessibleObject = nullptr;
+    decltype(&LresultFromObject) lresultFromObject = nullptr;
+    decltype(&CoCreateFreeThreadedMarshaler) createFreeThreadedMarshaler = nullptr;
+    decltype(&SysAllocStringLen) sysAllocStringLen = nullptr;
+    bool loaded() const {
+        return createStdAccessibleObject && lresultFromObject && createFreeThreadedMarshaler &&
+               sysAllocStringLen;
+    }
+};
+
+template <typename Function>
+void find(HMODULE library, const char* name, Function& function) {
+    if (library != nullptr)
+        function =
+            reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(library, name)));
+}
+
+const AccessibilityFunctions& accessibility() {
+    static const AccessibilityFunctions functions = [] {
+        AccessibilityFunctions f;
+        const DWORD systemOnly = LOAD_LIBRARY_SEARCH_SYSTEM32;
+        HMODULE oleacc = LoadLibraryExW(L"oleacc.dll", nullptr, systemOnly);
+        HMODULE ole32 = LoadLibraryExW(L"ole32.dll", nullptr, systemOnly);
+        HMODULE oleaut32 = LoadLibraryExW(L"oleaut32.dll", nullptr, systemOnly);
+        find(oleacc, "CreateStdAccessibleObject", f.createStdAccessibleObject);
+        find(oleacc, "LresultFromObject", f.lresultFromObject);
+        find(ole32, "CoCreateFreeThreadedMarshaler", f.createFreeThreadedMarshaler);
+        find(oleaut32, "SysAllocStringLen", f.sysAllocStringLen);
+        return f;
+    }();
+    return functions;
+}
+
 // The interface's identifier from its declaration: the IID_IAccessible that mingw-w64's
 // libraries link in is another one, and the system's objects refuse it.
 
@@ -13,7 +49,7 @@ bool isSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CH
 
 HRESULT copied(const std::wstring& text, BSTR* out) {
     if (out == nullptr) return E_POINTER;
-    *out = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+    *out = accessibility().sysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
     return *out != nullptr ? S_OK : E_OUTOFMEMORY;
 }
 
@@ -33,7 +69,7 @@ class NamedAccessible final : public IAccessible {
         // Marshalled through the free-threaded marshaller: a client in this process gets the
         // object itself, one in another process the system's standard proxy.
         if (iid == IID_IMarshal) {
-            if (marshaller_ == nullptr && FAILED(CoCreateFreeThreadedMarshaler(
+            if (marshaller_ == nullptr && FAILED(accessibility().createFreeThreadedMarshaler(
                                               static_cast<IAccessible*>(this), &marshaller_)))
                 return E_NOINTERFACE;
             return marshaller_->QueryInterface(iid, out);
@@ -142,9 +178,10 @@ class NamedAccessible final : public IAccessible {
 
 IAccessible* namedAccessibleObject(HWND control, const std::wstring& name,
                                    const std::wstring& description) {
+    if (!accessibility().loaded()) return nullptr;
     IAccessible* proxy = nullptr;
-    if (FAILED(CreateStdAccessibleObject(control, OBJID_CLIENT, __uuidof(IAccessible),
-                                         reinterpret_cast<void**>(&proxy))))
+    if (FAILED(accessibility().createStdAccessibleObject(
+            control, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&proxy))))
         return nullptr;
     return new NamedAccessible(proxy, name, description);
 }
@@ -154,7 +191,7 @@ LRESULT answerWithAccessibleName(HWND control, WPARAM wParam, LPARAM lParam,
     if (static_cast<LONG>(lParam) != static_cast<LONG>(OBJID_CLIENT)) return 0;
     IAccessible* named = namedAccessibleObject(control, name, description);
     if (named == nullptr) return 0;
-    const LRESULT answer = LresultFromObject(__uuidof(IAccessible), wParam, named);
+    const LRESULT answer = accessibility().lresultFromObject(__uuidof(IAccessible), wParam, named);
     named->Release();
     return answer > 0 ? answer : 0;
 }
