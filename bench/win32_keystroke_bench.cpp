@@ -49,7 +49,7 @@ int wmain() {
         SetWindowTextW(form.countEdit(count_entry::kCountFields[f]), text.c_str());
     }
 
-    const int rounds = 9;
+    const int rounds = 5;
     std::vector<double> window, calc;
     volatile std::size_t sink = 0;
     for (int round = 0; round < rounds; ++round) {
@@ -66,6 +66,24 @@ int wmain() {
         for (const Keystroke& key : sequence.keys) sink = sink + CalcResults(key.table)[0].size();
         calc.push_back((seconds() - begin) / static_cast<double>(sequence.keys.size()));
     }
+    // Where a keystroke's time goes: one text set on one result field, the system's part.
+    HWND result = form.control("RRLabel");
+    double begin = seconds();
+    const int sets = 200;
+    for (int i = 0; i < sets; ++i) SetWindowTextW(result, (i & 1) ? L"1.00 %" : L"2.00 %");
+    const double oneSet = (seconds() - begin) / sets;
+    begin = seconds();
+    for (int i = 0; i < sets; ++i) {
+        RECT r;
+        GetWindowRect(result, &r);
+        MapWindowPoints(nullptr, form.handle(), reinterpret_cast<POINT*>(&r), 2);
+        SetWindowPos(result, nullptr, r.left + ((i & 1) ? 1 : -1), r.top,
+                     r.right - r.left + ((i & 1) ? -1 : 1), r.bottom - r.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+    }
+    const double oneMove = (seconds() - begin) / sets;
+    std::printf("one SetWindowText on a result field: %.2f us\n", oneSet * 1e6);
+    std::printf("one SetWindowPos of a result field:  %.2f us\n", oneMove * 1e6);
     std::printf("keystrokes per round: %zu, rounds: %d\n", sequence.keys.size(), rounds);
     std::printf("keystroke to labels (Win32 window): median %.2f us\n", median(window) * 1e6);
     std::printf("CalcResults alone:                  median %.2f us\n", median(calc) * 1e6);
