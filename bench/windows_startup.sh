@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up time and resident memory of effectmaten.exe under wine against a minimal Win32
 # window of one label built the same way, on one Xvfb server with openbox, runs alternating
-# between the two: medians, their ratios, and the size of effectmaten.exe.
+# between the two: medians, their ratios, and the size of effectmaten.exe. A third program,
+# the minimal window with the program's manifest, shows what the manifest alone costs.
 #
 #   bench/windows_startup.sh               # build dir: build/windows-bench, 15 runs of each
 #   BUILD_DIR=/tmp/b RUNS=31 bench/windows_startup.sh
@@ -24,12 +25,14 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
         -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
         -DEFFECTMATEN_BUILD_TESTS=OFF -DEFFECTMATEN_BUILD_BENCH=ON >/dev/null
 fi
-cmake --build "$build" -j2 --target effectmaten effectmaten_minimal_win32_window >&2
+cmake --build "$build" -j2 --target effectmaten effectmaten_minimal_win32_window \
+    effectmaten_minimal_win32_window_manifest >&2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 strip_to() { x86_64-w64-mingw32-strip -o "$2" "$1"; }
 strip_to "$build/win32/effectmaten.exe" "$work/effectmaten.exe"
 strip_to "$build/bench/effectmaten_minimal_win32_window.exe" "$work/minimal.exe"
+strip_to "$build/bench/effectmaten_minimal_win32_window_manifest.exe" "$work/manifest.exe"
 
 loader=${EFFECTMATEN_WINE_LOADER:-/usr/lib/wine/wine64}
 prefix="$build/wine-prefix"
@@ -61,16 +64,19 @@ one_run() {  # program, window title; prints milliseconds and kilobytes
 }
 one_run "$work/minimal.exe" '^Minimal Win32 window$' >/dev/null  # warm-up
 one_run "$work/effectmaten.exe" '^Berekening effectmaten bij' >/dev/null
-: >"$work/program" && : >"$work/minimal"
+: >"$work/program" && : >"$work/minimal" && : >"$work/manifest"
 for _ in $(seq "$runs"); do
     one_run "$work/effectmaten.exe" '^Berekening effectmaten bij' >>"$work/program"
     one_run "$work/minimal.exe" '^Minimal Win32 window$' >>"$work/minimal"
+    one_run "$work/manifest.exe" '^Minimal Win32 window$' >>"$work/manifest"
 done
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 pt=$(cut -d' ' -f1 "$work/program" | median); pm=$(cut -d' ' -f2 "$work/program" | median)
 mt=$(cut -d' ' -f1 "$work/minimal" | median); mm=$(cut -d' ' -f2 "$work/minimal" | median)
+ft=$(cut -d' ' -f1 "$work/manifest" | median); fm=$(cut -d' ' -f2 "$work/manifest" | median)
 echo "effectmaten.exe: $(stat -c %s "$work/effectmaten.exe") bytes stripped; DLLs:" \
     "$(x86_64-w64-mingw32-objdump -p "$work/effectmaten.exe" | awk '/DLL Name/ { printf "%s ", $3 }')"
 echo "runs of each: $runs (alternating)"
 echo "start-up to mapped window: effectmaten ${pt} ms, minimal ${mt} ms, ratio $(awk "BEGIN { printf \"%.2f\", $pt / $mt }") (goal <= 1.15)"
 echo "resident memory:           effectmaten ${pm} kB, minimal ${mm} kB, ratio $(awk "BEGIN { printf \"%.2f\", $pm / $mm }") (goal <= 1.5)"
+echo "the minimal window with the program's manifest: ${ft} ms, ${fm} kB"
