@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <functional>
 #include <memory>
+#include <new>
 #include <stdexcept>
 
 #include "modal_watcher.h"
 #include "win32/application_window.h"
+#include "win32/default_error_display.h"
 #include "win32/main_window.h"
 
 namespace {
@@ -63,6 +66,40 @@ TEST(Win32Startup, AFailureInTheCreationHandlerIsShownAndTheWindowBuiltAllTheSam
     form.reset();
     destroyApplicationWindow();
     discardQuitRequest();
+}
+
+TEST(Win32Startup, AFailureInAWindowProcedureIsShownAndAnsweredThere) {
+    struct Case {
+        const char* what;
+        std::function<void()> failure;
+        const wchar_t* text;
+    };
+    const Case cases[] = {
+        {"a standard exception", [] { throw std::runtime_error("Geen geheugen over"); },
+         L"Geen geheugen over."},
+        {"out of memory", [] { throw std::bad_alloc(); }, L"Out of memory."},
+        {"no standard type", [] { throw 42; }, L"Unknown exception."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::wstring text, title;
+        whenShown(L"#32770", [&](HWND box) {
+            title = textOf(box);
+            text = textOf(GetDlgItem(box, kMessageBoxText));
+            PostMessageW(box, WM_COMMAND, IDOK, 0);
+        });
+        // What a window procedure's guard gives the system: the answer for a failed message.
+        const LRESULT answer = guardedProcedure(
+            [&]() -> LRESULT {
+                c.failure();
+                return 1;
+            },
+            -1);
+        EXPECT_TRUE(watchedWindowWasShown());
+        EXPECT_EQ(answer, -1);
+        EXPECT_EQ(text, c.text);
+        EXPECT_EQ(title, applicationTitle());
+    }
 }
 
 }  // namespace
