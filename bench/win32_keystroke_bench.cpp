@@ -40,8 +40,14 @@ int wmain() {
     std::vector<std::wstring> texts;
     for (const Keystroke& key : sequence.keys) texts.push_back(widened(key.text));
 
+    // Building the windows, once: the program's part of its start-up.
+    const double buildBegin = seconds();
     HWND owner = createApplicationWindow(GetModuleHandleW(nullptr));
+    const double ownerBuilt = seconds();
     TForm1 form(owner, &Form1);
+    const double formBuilt = seconds();
+    std::printf("application window built and shown: %.1f ms\n", (ownerBuilt - buildBegin) * 1e3);
+    std::printf("main window built (hidden):         %.1f ms\n", (formBuilt - ownerBuilt) * 1e3);
     const KruisTabel& s = sequence.start;
     const int start[] = {s.IndexAan, s.IndexAf, s.RefAan, s.RefAf};
     for (std::size_t f = 0; f < 4; ++f) {
