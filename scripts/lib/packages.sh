@@ -22,7 +22,7 @@ BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-translations-l
 
 # What the tests need on top: GoogleTest, a headless X server with input and
 # window tools for the end-to-end check.
-TEST_PACKAGES=(libgtest-dev libmpfr-dev locales xvfb xdotool x11-utils xclip xauth openbox at-spi2-core dbus python3-pyatspi gir1.2-atspi-2.0)
+TEST_PACKAGES=(libgtest-dev libmpfr-dev locales python3 xvfb xdotool x11-utils xclip xauth openbox at-spi2-core dbus python3-pyatspi gir1.2-atspi-2.0)
 
 # What building and checking the Debian package needs.
 PACKAGING_PACKAGES=(dpkg-dev desktop-file-utils appstream file binutils)
