@@ -42,7 +42,8 @@ std::string listed(const std::vector<std::string>& names) {
 
 // A name that --columns can take as it stands.
 bool usableName(const std::string& name) {
-    return !name.empty() && !isNumber(name) && name.find_first_of(", \t\"'") == std::string::npos &&
+    return !name.empty() && name.size() <= 40 && !isNumber(name) &&
+           name.find_first_of(", \t\"'") == std::string::npos &&
            std::all_of(name.begin(), name.end(),
                        [](char c) { return static_cast<unsigned char>(c) > 0x20 && c != 0x7F; });
 }

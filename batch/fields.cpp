@@ -45,9 +45,9 @@ bool isSeparatorsOnly(std::string_view line) {
 
 std::string FieldList::split(std::string_view line, Delimiter delimiter) {
     if (delimiter != Delimiter::Words) {
-        std::string error = splitAt(line, static_cast<char>(delimiter));
-        // Too few fields for a table: the plain format may mix its separators.
-        if (count_ >= 4) return error;
+        // Too few fields for a table, or a fault: the plain format may mix
+        // its separators.
+        if (splitAt(line, static_cast<char>(delimiter)).empty() && count_ >= 4) return {};
     }
     return splitWords(line);
 }

@@ -27,8 +27,9 @@ class FieldList {
     //
     // With a mark as delimiter, the line is split at that mark and blanks
     // around each field are dropped; blanks inside a field belong to it.
-    // A line that gives fewer than four fields that way, and any line of a
-    // file without a delimiter, is split as words: a run of blanks, or one
+    // A line that does not split without fault into four or more fields
+    // that way, and any line of a file without a delimiter, is split as words: a run of blanks, or
+    // one
     // "," or ";" with blanks around it, separates two fields, so that two
     // marks in a row, or a mark at either end, enclose an empty field.
     //
