@@ -159,9 +159,15 @@ std::string helpText() {
     constexpr std::size_t kHelpColumn = 22;
     for (const OptionSpec& option : kOptions) {
         std::string names = "  ";
-        if (!option.shortName.empty()) names += std::string(option.shortName) + ", ";
+        if (!option.shortName.empty()) {
+            names += option.shortName;
+            names += ", ";
+        }
         names += option.name;
-        if (!option.argument.empty()) names += " " + std::string(option.argument);
+        if (!option.argument.empty()) {
+            names += ' ';
+            names += option.argument;
+        }
         text += names;
         text += std::string(names.size() < kHelpColumn ? kHelpColumn - names.size() : 1, ' ');
         for (const char c : option.help) {
@@ -171,9 +177,13 @@ std::string helpText() {
         text += '\n';
     }
     text += "\nAfsluitstatus:\n";
-    for (const ExitStatusMeaning& exit : kExitStatusMeanings)
-        text += "  " + std::to_string(static_cast<int>(exit.status)) + "  " +
-                std::string(exit.meaning) + "\n";
+    for (const ExitStatusMeaning& exit : kExitStatusMeanings) {
+        text += "  ";
+        text += std::to_string(static_cast<int>(exit.status));
+        text += "  ";
+        text += exit.meaning;
+        text += '\n';
+    }
     return text;
 }
 

@@ -1,8 +1,6 @@
 // Field splitting: the words of the plain format and the quoted fields of CSV.
 #include "batch/fields.h"
 
-#include <cstring>
-
 namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
@@ -52,12 +50,9 @@ std::string FieldList::split(std::string_view line, Delimiter delimiter) {
     return splitWords(line);
 }
 
-Field& FieldList::add() {
-    if (count_ == fields_.size()) {
-        fields_.emplace_back();
-        unquoted_.emplace_back();
-    }
-    return fields_[count_++];
+void FieldList::grow() {
+    fields_.emplace_back();
+    unquoted_.emplace_back();
 }
 
 std::size_t FieldList::readQuoted(std::string_view line, std::size_t pos) {
@@ -101,12 +96,9 @@ std::string FieldList::splitAt(std::string_view line, char mark) {
             pos = skipBlanks(line, end);
             if (pos < line.size() && line[pos] != mark) return textAfterQuote(count_);
         } else {
-            const void* found = pos < line.size()
-                                    ? std::memchr(line.data() + pos, mark, line.size() - pos)
-                                    : nullptr;
-            const std::size_t end =
-                found ? static_cast<std::size_t>(static_cast<const char*>(found) - line.data())
-                      : line.size();
+            // Fields are short: a plain loop beats a call to memchr.
+            std::size_t end = pos;
+            while (end < line.size() && line[end] != mark) ++end;
             std::size_t last = end;
             while (last > pos && isBlank(line[last - 1])) --last;
             field.raw = field.value = line.substr(pos, last - pos);

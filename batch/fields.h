@@ -48,7 +48,11 @@ class FieldList {
     // Reads a quoted field starting at line[pos] == '"'; returns the position
     // after its closing quote, or npos when it has none.
     std::size_t readQuoted(std::string_view line, std::size_t pos);
-    Field& add();
+    Field& add() {
+        if (count_ == fields_.size()) grow();
+        return fields_[count_++];
+    }
+    void grow();
 
     std::vector<Field> fields_;
     // Per field, for a value with doubled quotes; a deque, so that growing it

@@ -19,8 +19,10 @@ void appendInteger(std::string& out, Integer n) {
 }  // namespace
 
 void RowWriter::appendField(std::string& out, std::string_view value) const {
-    const char special[] = {delimiter(), '"', '\r', '\n'};
-    if (value.find_first_of(std::string_view(special, sizeof special)) == std::string_view::npos) {
+    const char d = delimiter();
+    bool plain = true;
+    for (const char c : value) plain = plain && c != d && c != '"' && c != '\r' && c != '\n';
+    if (plain) {
         out += value;
         return;
     }

@@ -112,6 +112,14 @@ TableLine readCounts(const FieldList& fields, const CountColumns& columns) {
     TableCounts counts{};
     for (std::size_t i = 0; i < kCountsPerTable; ++i) {
         const std::size_t at = columns.at[i];
+        const std::string_view value = fields[at].value;
+        // The common case, up to nine plain digits, without the general rules.
+        if (!value.empty() && value.size() <= 9 && allDigits(value)) {
+            std::int32_t n = 0;
+            for (const char c : value) n = n * 10 + (c - '0');
+            counts[i] = n;
+            continue;
+        }
         if (fields[at].raw.empty()) return emptyField(at + 1);
         auto count = parseCount(fields[at], at + 1);
         if (auto* error = std::get_if<LineError>(&count)) return std::move(*error);
