@@ -8,9 +8,9 @@
 #include <variant>
 
 #include "batch/fields.h"
-#include "batch/input_file.h"
 #include "batch/line_reader.h"
 #include "batch/output_buffer.h"
+#include "batch/platform_files.h"
 #include "batch/row_writer.h"
 #include "batch/table_line.h"
 
@@ -177,7 +177,7 @@ ExitStatus BatchRun::finish() {
     if (!output_.flush()) {
         // A reader that has gone away wants no more: end as quietly as other
         // filters do.
-        if (output_.errorNumber() != EPIPE)
+        if (!isClosedPipeError(output_.errorNumber()))
             report({}, std::string("fout bij het schrijven van de uitvoer: ") +
                            std::strerror(output_.errorNumber()));
         status_ = worse(status_, ExitStatus::ReadWriteFailure);

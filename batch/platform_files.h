@@ -1,4 +1,4 @@
-// Opening an input file as a file descriptor: the one place that differs by system.
+// File access where systems differ: the one place for it in the batch tool's run.
 #pragma once
 
 #include <string>
@@ -8,3 +8,7 @@
 int openInputFile(const std::string& path);
 
 void closeInputFile(int fd);
+
+// Whether a failed write's error number means that the reader of the output
+// pipe has gone.
+bool isClosedPipeError(int errorNumber);
