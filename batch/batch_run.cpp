@@ -28,6 +28,22 @@ struct FileLayout {
     std::vector<std::size_t> passThrough;  // the fields that are not counts, in order
 };
 
+// One file being read.
+struct FileState {
+    std::string_view name;  // for messages; empty for a lone standard input
+    FileLayout layout;
+    // A record whose quoted field runs on over line ends: its lines so far,
+    // joined by "\n", the line it starts on, and why it cannot be read if no
+    // line closes the field. A finished record stays until the next line
+    // comes, since the fields point into it.
+    std::string record;
+    std::uint64_t recordLine = 0;
+    std::string recordProblem;
+    bool recordDone = false;
+
+    bool recordOpen() const { return !record.empty() && !recordDone; }
+};
+
 class BatchRun {
   public:
     BatchRun(int out, int err, const BatchOptions& options)
@@ -47,6 +63,11 @@ class BatchRun {
     // when they cannot be fixed, which ends the run.
     bool fixColumns(FileLayout& layout, bool isHeader, std::string_view name,
                     std::uint64_t lineNumber);
+    // Reads one line, without its line end, or goes on with an open record.
+    void take(FileState& file, std::string_view text, std::uint64_t number);
+    // Reports an open record that no line closed, and reads its lines after
+    // the first again, each on its own, so that none is lost.
+    void failRecord(FileState& file);
     void rejectLine(std::string_view name, std::uint64_t lineNumber, std::string_view what);
     void report(std::string_view name, std::string_view message);
 
@@ -128,11 +149,14 @@ void BatchRun::read(int fd, std::string_view name) {
     // Rows go out before each wait for input, so that an interactive user
     // sees each row as soon as its line is typed.
     LineReader reader(fd, kMaxLineLength, [this] { output_.flush(); });
-    FileLayout layout;
+    FileState file;
+    file.name = name;
     LineReader::Line line;
     LineReader::Status status = LineReader::Status::End;
     while (!stopped() && (status = reader.next(line)) == LineReader::Status::Line) {
         if (line.overlong) {
+            if (file.recordOpen()) failRecord(file);
+            if (stopped()) break;
             rejectLine(name, line.number,
                        "te lang: meer dan " + std::to_string(kMaxLineLength) + " bytes");
             continue;
@@ -140,35 +164,82 @@ void BatchRun::read(int fd, std::string_view name) {
         std::string_view text = line.text;
         if (line.number == 1 && text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
             text.remove_prefix(kByteOrderMark.size());
-        text = withoutCarriageReturn(text);
-        if (isSkippedLine(text)) continue;
-        if (!layout.delimiterKnown) {
-            layout.delimiter = delimiterOf(text);
-            layout.delimiterKnown = true;
-        }
-        if (std::string problem = fields_.split(text, layout.delimiter); !problem.empty()) {
-            rejectLine(name, line.number, problem);
-            continue;
-        }
-        if (!layout.columnsKnown) {
-            bool isHeader = true;
-            for (std::size_t i = 0; i < fields_.size() && isHeader; ++i)
-                isHeader = !holdsCount(fields_[i].value);
-            if (!fixColumns(layout, isHeader, name, line.number)) return;
-            if (isHeader) continue;
-        }
-        const TableLine parsed = readCounts(fields_, layout.columns);
-        if (const auto* counts = std::get_if<TableCounts>(&parsed)) {
-            writer_.appendRow(output_.text(), line.number, fields_, layout.passThrough, *counts);
-            output_.flushIfFull();
-        } else if (const auto* error = std::get_if<LineError>(&parsed)) {
-            rejectLine(name, line.number, error->message);
-        }
+        take(file, withoutCarriageReturn(text), line.number);
     }
+    while (file.recordOpen() && !stopped()) failRecord(file);
     if (!stopped() && status == LineReader::Status::ReadError) {
         report(name, std::string("fout bij het lezen van de invoer: ") +
                          std::strerror(reader.readErrno()));
         status_ = worse(status_, ExitStatus::ReadWriteFailure);
+    }
+}
+
+void BatchRun::failRecord(FileState& file) {
+    const std::string failed = std::move(file.record);
+    file.record.clear();
+    const std::uint64_t first = file.recordLine;
+    rejectLine(file.name, first, file.recordProblem);
+    // The lines after the first are read again, each on its own.
+    std::uint64_t number = first;
+    for (std::size_t end = failed.find('\n'); end != std::string::npos && !stopped();) {
+        const std::size_t next = failed.find('\n', end + 1);
+        const std::size_t length = (next == std::string::npos ? failed.size() : next) - end - 1;
+        take(file, std::string_view(failed).substr(end + 1, length), ++number);
+        end = next;
+    }
+}
+
+void BatchRun::take(FileState& file, std::string_view text, std::uint64_t number) {
+    if (stopped()) return;
+    if (file.recordDone) {
+        file.record.clear();
+        file.recordDone = false;
+    }
+    if (file.recordOpen()) {
+        // The line goes on with a quoted field of the lines before it.
+        if (file.record.size() + 1 + text.size() > kMaxLineLength) {
+            failRecord(file);
+            take(file, text, number);
+            return;
+        }
+        file.record += '\n';
+        file.record += text;
+        text = file.record;
+        number = file.recordLine;
+    } else if (isSkippedLine(text)) {
+        return;
+    }
+    FileLayout& layout = file.layout;
+    const Delimiter delimiter = layout.delimiterKnown ? layout.delimiter : delimiterOf(text);
+    std::string problem = fields_.split(text, delimiter);
+    if (!problem.empty() && fields_.unclosedQuote()) {
+        if (!file.recordOpen()) {
+            file.record.assign(text);
+            file.recordLine = number;
+        }
+        file.recordProblem = std::move(problem);
+        return;
+    }
+    layout.delimiter = delimiter;
+    layout.delimiterKnown = true;
+    // The fields point into the record: it goes when the next line comes.
+    file.recordDone = !file.record.empty();
+    if (!problem.empty()) {
+        rejectLine(file.name, number, problem);
+        return;
+    }
+    if (!layout.columnsKnown) {
+        bool isHeader = true;
+        for (std::size_t i = 0; i < fields_.size() && isHeader; ++i)
+            isHeader = !holdsCount(fields_[i].value);
+        if (!fixColumns(layout, isHeader, file.name, number) || isHeader) return;
+    }
+    const TableLine parsed = readCounts(fields_, layout.columns);
+    if (const auto* counts = std::get_if<TableCounts>(&parsed)) {
+        writer_.appendRow(output_.text(), number, fields_, layout.passThrough, *counts);
+        output_.flushIfFull();
+    } else if (const auto* error = std::get_if<LineError>(&parsed)) {
+        rejectLine(file.name, number, error->message);
     }
 }
 

@@ -34,5 +34,9 @@ inline constexpr const char* kProgramName = "effectmaten-batch";
 // line's fields also fix the columns (see ColumnChoice). The header of the
 // output is written when asked for or when the first file has one.
 //
+// A line that ends inside a quoted field goes on with the lines after it,
+// up to kMaxLineLength bytes in all; when no line closes the field, its first
+// line is reported and the lines after it are read again on their own.
+//
 // A closed output pipe ends the run without a message.
 ExitStatus runBatch(int in, int out, int err, const BatchOptions& options);

@@ -11,7 +11,7 @@ std::size_t skipBlanks(std::string_view line, std::size_t pos) {
     return pos;
 }
 
-std::string unclosedQuote(std::size_t number) {
+std::string unclosedQuoteMessage(std::size_t number) {
     return "veld " + std::to_string(number) + " heeft geen sluitend aanhalingsteken";
 }
 
@@ -87,12 +87,16 @@ std::size_t FieldList::readQuoted(std::string_view line, std::size_t pos) {
 
 std::string FieldList::splitAt(std::string_view line, char mark) {
     count_ = 0;
+    unclosed_ = false;
     std::size_t pos = skipBlanks(line, 0);
     for (;;) {
         Field& field = add();
         if (pos < line.size() && line[pos] == '"') {
             const std::size_t end = readQuoted(line, pos);
-            if (end == std::string_view::npos) return unclosedQuote(count_);
+            if (end == std::string_view::npos) {
+                unclosed_ = true;
+                return unclosedQuoteMessage(count_);
+            }
             pos = skipBlanks(line, end);
             if (pos < line.size() && line[pos] != mark) return textAfterQuote(count_);
         } else {
@@ -111,12 +115,16 @@ std::string FieldList::splitAt(std::string_view line, char mark) {
 
 std::string FieldList::splitWords(std::string_view line) {
     count_ = 0;
+    unclosed_ = false;
     std::size_t pos = skipBlanks(line, 0);
     for (;;) {
         Field& field = add();
         if (pos < line.size() && line[pos] == '"') {
             pos = readQuoted(line, pos);
-            if (pos == std::string_view::npos) return unclosedQuote(count_);
+            if (pos == std::string_view::npos) {
+                unclosed_ = true;
+                return unclosedQuoteMessage(count_);
+            }
             if (pos < line.size() && !isBlank(line[pos]) && !isSeparatorMark(line[pos]))
                 return textAfterQuote(count_);
         } else {

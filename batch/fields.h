@@ -39,6 +39,10 @@ class FieldList {
     // character.
     std::string split(std::string_view line, Delimiter delimiter);
 
+    // After a failed split: the fault was a quoted field that the line ends
+    // in, which the next line may close.
+    bool unclosedQuote() const { return unclosed_; }
+
     std::size_t size() const { return count_; }
     const Field& operator[](std::size_t i) const { return fields_[i]; }
 
@@ -59,6 +63,7 @@ class FieldList {
     // moves no string that a field already points into.
     std::deque<std::string> unquoted_;
     std::size_t count_ = 0;
+    bool unclosed_ = false;
 };
 
 // A line that holds nothing but blanks and separator marks.

@@ -11,7 +11,9 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -123,31 +125,82 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzzFailure(where + ": no clear message starting " + escaped(prefix));
         ++message;
     };
-    const auto expectHeader = [&](const std::string& where) {
+    // The rows from `row` on, joined, for a row whose passed-through values
+    // hold line ends.
+    const auto joinedRows = [&](std::size_t length) {
+        std::string joined;
+        for (std::size_t r = row; r < rows.size() && joined.size() < length; ++r)
+            joined += rows[r] + "\n";
+        return joined;
+    };
+    // The header: its passed-through names may hold line ends; its last
+    // column is the upper bound of the NNT interval.
+    const auto expectHeader = [&](const std::string& where, std::size_t lineEnds) {
         if (headerSeen) return;
         headerSeen = true;
         const std::string start = options.lineNumber ? "regel" : "";
-        if (row >= rows.size() || rows[row].rfind(start, 0) != 0 ||
-            rows[row].find("IndexAan") == std::string::npos)
+        const auto endsWith = [](const std::string& text, const std::string& end) {
+            return text.size() >= end.size() &&
+                   text.compare(text.size() - end.size(), end.size(), end) == 0;
+        };
+        if (row + lineEnds >= rows.size() || rows[row].rfind(start, 0) != 0)
             fuzzFailure(where + ": no header line");
-        ++row;
+        const std::string& last = rows[row + lineEnds];
+        if (!endsWith(last, options.values ? "NNTBIBoven"
+                            : options.csv  ? "betrouwbaarheidsinterval\""
+                                           : "betrouwbaarheidsinterval"))
+            fuzzFailure(where + ": header line without the last column");
+        row += lineEnds + 1;
     };
 
     const std::vector<std::string> lines = linesOf(input);
-    for (std::size_t i = 0; i < lines.size() && !stopped; ++i) {
+    std::vector<std::string> texts;  // without byte-order mark and "\r"
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string text = lines[i];
+        if (i == 0 && text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
+        if (!text.empty() && text.back() == '\r') text.pop_back();
+        texts.push_back(text);
+    }
+    // A record is a line, joined with the lines after it while it ends inside
+    // a quoted field and stays within the limit; when no line closes the
+    // field, the first line is bad and reading starts again after it.
+    for (std::size_t i = 0; i < lines.size() && !stopped;) {
         const std::string number = std::to_string(i + 1);
         const std::string where = "line " + number + " " + escaped(lines[i].substr(0, 80));
         if (lines[i].size() > kMaxLineLength) {
             bad = true;
             expectMessage(number, where);
+            ++i;
             continue;
         }
-        std::string text = lines[i];
-        if (i == 0 && text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
-        if (plainSkipped(text)) continue;
-        if (text.back() == '\r') text.pop_back();
-        if (!fileDelimiter) fileDelimiter = plainDelimiter(text);
-        const PlainFields fields = plainSplit(text, *fileDelimiter);
+        if (plainSkipped(texts[i])) {
+            ++i;
+            continue;
+        }
+        std::string record = texts[i];
+        std::size_t last = i;
+        PlainFields fields;
+        bool unclosed = false;
+        char separator = 0;
+        for (;;) {
+            separator = fileDelimiter ? *fileDelimiter : plainDelimiter(record);
+            fields = plainSplit(record, separator, &unclosed);
+            if (fields || !unclosed) break;
+            const std::size_t next = last + 1;
+            if (next == lines.size() || lines[next].size() > kMaxLineLength ||
+                record.size() + 1 + texts[next].size() > kMaxLineLength)
+                break;
+            record += "\n" + texts[next];
+            last = next;
+        }
+        if (!fields && unclosed) {
+            bad = true;
+            expectMessage(number, where);
+            ++i;
+            continue;
+        }
+        i = last + 1;
+        fileDelimiter = separator;
         if (!fields) {
             bad = true;
             expectMessage(number, where);
@@ -182,7 +235,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             }
             layoutKnown = true;
-            if (options.header || isHeader) expectHeader(where);
+            if (options.header || isHeader) {
+                std::size_t lineEnds = 0;
+                if (isHeader && choice)
+                    for (std::size_t k = 0; k < fields->size(); ++k)
+                        if (k != at[0] && k != at[1] && k != at[2] && k != at[3])
+                            lineEnds += static_cast<std::size_t>(std::count(
+                                (*fields)[k].value.begin(), (*fields)[k].value.end(), '\n'));
+                expectHeader(where, lineEnds);
+            }
             headerSeen = true;
             if (isHeader) continue;
         }
@@ -201,11 +262,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (std::size_t k = 0; k < 4; ++k)
             start += (k ? std::string(1, delimiter) : "") + std::to_string(plain.counts[k]);
         start += delimiter;
-        if (row >= rows.size() || rows[row].rfind(start, 0) != 0)
+        if (joinedRows(start.size()).rfind(start, 0) != 0)
             fuzzFailure(where + ": no output row starting " + escaped(start));
-        ++row;
+        row += static_cast<std::size_t>(std::count(start.begin(), start.end(), '\n')) + 1;
     }
-    if (!stopped && options.header && !headerSeen) expectHeader("the end");
+    if (!stopped && options.header && !headerSeen) expectHeader("the end", 0);
     if (row != rows.size()) fuzzFailure("output rows beyond the good lines");
     if (message != messages.size()) fuzzFailure("messages beyond the bad lines");
     const int expected = stopped ? 2 : bad ? 1 : 0;

@@ -34,7 +34,9 @@ using PlainFields = std::optional<std::vector<PlainField>>;  // empty: a quote f
 // it; a mark with no word on one side has an empty field there. A field
 // that starts with '"' runs to the next lone '"', and "" inside is one '"';
 // only a blank, a mark or the end may follow it.
-inline PlainFields plainWords(const std::string& line) {
+// `unclosed` tells a line that ends inside a quoted field from other faults.
+inline PlainFields plainWords(const std::string& line, bool* unclosed = nullptr) {
+    if (unclosed) *unclosed = false;
     enum { kBetween, kAfterMark, kWord, kQuoted, kQuoteSeen } state = kAfterMark;
     std::vector<PlainField> fields;
     bool lineStart = true;
@@ -78,7 +80,10 @@ inline PlainFields plainWords(const std::string& line) {
         state = c == '"' ? kQuoted : kWord;
         lineStart = false;
     }
-    if (state == kQuoted) return std::nullopt;
+    if (state == kQuoted) {
+        if (unclosed) *unclosed = true;
+        return std::nullopt;
+    }
     if (state == kAfterMark) fields.push_back({});  // after a last mark, or an empty line
     (void)lineStart;
     return fields;
@@ -86,7 +91,8 @@ inline PlainFields plainWords(const std::string& line) {
 
 // At one mark: every mark outside quotes separates, blanks around a field
 // are not part of it, blanks inside are.
-inline PlainFields plainAtMark(const std::string& line, char mark) {
+inline PlainFields plainAtMark(const std::string& line, char mark, bool* unclosed = nullptr) {
+    if (unclosed) *unclosed = false;
     std::vector<PlainField> fields(1);
     enum { kStart, kPlain, kQuoted, kQuoteSeen, kAfterQuote } state = kStart;
     std::string pendingBlanks;
@@ -130,7 +136,10 @@ inline PlainFields plainAtMark(const std::string& line, char mark) {
             field.value += c;
         }
     }
-    if (state == kQuoted) return std::nullopt;
+    if (state == kQuoted) {
+        if (unclosed) *unclosed = true;
+        return std::nullopt;
+    }
     return fields;
 }
 
@@ -147,17 +156,16 @@ inline char plainDelimiter(const std::string& line) {
     return found;
 }
 
-inline PlainFields plainSplit(const std::string& line, char delimiter) {
+inline PlainFields plainSplit(const std::string& line, char delimiter, bool* unclosed = nullptr) {
     if (delimiter != 0) {
-        PlainFields fields = plainAtMark(line, delimiter);
+        PlainFields fields = plainAtMark(line, delimiter, unclosed);
         if (fields && fields->size() >= 4) return fields;
     }
-    return plainWords(line);
+    return plainWords(line, unclosed);
 }
 
-// Trailing "\r" dropped: blank, only separators, or "#" first.
-inline bool plainSkipped(std::string line) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+// Without its trailing "\r": blank, only separators, or "#" first.
+inline bool plainSkipped(const std::string& line) {
     const std::size_t first = line.find_first_not_of(" \t");
     return first == std::string::npos || line[first] == '#' ||
            line.find_first_not_of(" \t,;") == std::string::npos;
@@ -188,8 +196,8 @@ inline PlainLine plainCounts(const std::vector<PlainField>& fields, std::array<s
 
 // One line on its own, as four counts, separated as the line itself shows.
 inline PlainLine plainReading(std::string line) {
-    if (plainSkipped(line)) return {PlainLine::kSkipped};
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (plainSkipped(line)) return {PlainLine::kSkipped};
     const PlainFields fields = plainSplit(line, plainDelimiter(line));
     if (!fields) return {PlainLine::kError};
     return plainCounts(*fields, {0, 1, 2, 3}, 4, false);
