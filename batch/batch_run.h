@@ -11,7 +11,7 @@
 #include "calc/decimal_separator.h"
 
 struct BatchOptions {
-    bool header = false;                  // write the column names first
+    bool header = false;                  // the column names first, with or without an input header
     DecimalSeparator separator;           // in every number of the result texts
     bool csv = false;                     // comma-separated output with RFC 4180 quoting
     bool values = false;                  // plain numbers instead of the result texts

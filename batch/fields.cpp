@@ -1,10 +1,21 @@
 // Field splitting: the words of the plain format and the quoted fields of CSV.
 #include "batch/fields.h"
 
+#include <array>
+
 namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isSeparatorMark(char c) { return c == ',' || c == ';'; }
+
+// The characters that end an unquoted word: blanks and the two marks.
+constexpr auto kEndsWord = [] {
+    std::array<bool, 256> ends{};
+    for (const unsigned char c : {' ', '\t', ',', ';'}) ends[c] = true;
+    return ends;
+}();
+
+bool endsWord(char c) { return kEndsWord[static_cast<unsigned char>(c)]; }
 
 std::size_t skipBlanks(std::string_view line, std::size_t pos) {
     while (pos < line.size() && isBlank(line[pos])) ++pos;
@@ -125,11 +136,10 @@ std::string FieldList::splitWords(std::string_view line) {
                 unclosed_ = true;
                 return unclosedQuoteMessage(count_);
             }
-            if (pos < line.size() && !isBlank(line[pos]) && !isSeparatorMark(line[pos]))
-                return textAfterQuote(count_);
+            if (pos < line.size() && !endsWord(line[pos])) return textAfterQuote(count_);
         } else {
             const std::size_t start = pos;
-            while (pos < line.size() && !isBlank(line[pos]) && !isSeparatorMark(line[pos])) ++pos;
+            while (pos < line.size() && !endsWord(line[pos])) ++pos;
             field.raw = field.value = line.substr(start, pos - start);
         }
         pos = skipBlanks(line, pos);

@@ -114,11 +114,18 @@ TableLine readCounts(const FieldList& fields, const CountColumns& columns) {
         const std::size_t at = columns.at[i];
         const std::string_view value = fields[at].value;
         // The common case, up to nine plain digits, without the general rules.
-        if (!value.empty() && value.size() <= 9 && allDigits(value)) {
-            std::int32_t n = 0;
-            for (const char c : value) n = n * 10 + (c - '0');
-            counts[i] = n;
-            continue;
+        if (!value.empty() && value.size() <= 9) {
+            std::uint32_t n = 0;
+            bool digits = true;
+            for (const char c : value) {
+                const auto digit = static_cast<std::uint32_t>(static_cast<unsigned char>(c) - '0');
+                digits = digits && digit < 10;
+                n = n * 10 + digit;
+            }
+            if (digits) {
+                counts[i] = static_cast<std::int32_t>(n);
+                continue;
+            }
         }
         if (fields[at].raw.empty()) return emptyField(at + 1);
         auto count = parseCount(fields[at], at + 1);
