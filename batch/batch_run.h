@@ -11,7 +11,7 @@
 #include "calc/decimal_separator.h"
 
 struct BatchOptions {
-    bool header = false;                  // the column names first, with or without an input header
+    bool header = false;                  // the column names first, input header or not
     DecimalSeparator separator;           // in every number of the result texts
     bool csv = false;                     // comma-separated output with RFC 4180 quoting
     bool values = false;                  // plain numbers instead of the result texts

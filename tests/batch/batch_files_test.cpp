@@ -232,13 +232,41 @@ INSTANTIATE_TEST_SUITE_P(
                  "",
                  "effectmaten-batch: @a: regel 1: --columns: kolom 2 is twee keer gekozen\n",
                  2},
-        FileCase{"UnclosedQuote",
-                 {{"a", "10,\"90,20,80\n10,90\"x,20,80\n1,0,1,8\n"}},
+        // A quoted field may hold a line break, as R and pandas write it.
+        FileCase{"LineBreakInQuotedLabel",
+                 {{"a", "stratum,a,b,c,d\n\"Noord\r\nstad\",10,90,20,80\nZuid,1,0,1,8\n"}},
+                 {"--columns", "2,3,4,5", "--line-number", "@a"},
+                 "",
+                 "regel\tstratum\t" + kHeader + "2\t\"Noord\nstad\"\t" + kTypicalRow + "4\tZuid\t" +
+                     kTieRow,
+                 "",
+                 0},
+        // No line closes the quote: the line is reported and the lines after
+        // it are read again, each on its own, so that none is lost.
+        FileCase{"UnclosedQuoteReadsTheLinesAfterAgain",
+                 {{"a", "10,\"90,20,80\n1,0,1,8\n2 2 2\n"}},
                  {"@a"},
                  "",
                  kTieRow,
                  "effectmaten-batch: @a: regel 1: veld 2 heeft geen sluitend aanhalingsteken\n"
-                 "effectmaten-batch: @a: regel 2: veld 2 is geen aantal: \"90\\\"x\"\n",
+                 "effectmaten-batch: @a: regel 3: 4 aantallen verwacht, 3 gevonden\n",
+                 1},
+        FileCase{"UnclosedQuoteUntilTheLimit",
+                 {{"a", "\"x,1,2,3\n1,0,1,8" + std::string(4089, ' ') + "\n2 2 2\n"}},
+                 {"@a"},
+                 "",
+                 kTieRow,
+                 "effectmaten-batch: @a: regel 1: veld 1 heeft geen sluitend aanhalingsteken\n"
+                 "effectmaten-batch: @a: regel 3: 4 aantallen verwacht, 3 gevonden\n",
+                 1},
+        // The quote closes on the next line, but text follows it.
+        FileCase{"QuoteClosedOnALaterLineThenText",
+                 {{"a", "10,\"90,20,80\n10,90\"x,20,80\n1,0,1,8\n"}},
+                 {"@a"},
+                 "",
+                 kTieRow,
+                 "effectmaten-batch: @a: regel 1: veld 2 gaat door na het sluitende "
+                 "aanhalingsteken\n",
                  1},
         FileCase{"TextAfterClosingQuote",
                  {{"a", "10,\"90\"x,20,80\n"}},
