@@ -4,9 +4,11 @@
 
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "tests/batch/dutch_locale.h"
 #include "tests/batch/program_run.h"
 #include "tests/batch/scratch_files.h"
 
@@ -350,6 +352,27 @@ INSTANTIATE_TEST_SUITE_P(
                  "",
                  0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Where the decimal symbol is ",", CSV quotes every text that holds one,
+// and the values keep their "." all the same.
+TEST(BatchTool, CommaDecimalSymbolInCsvTextsAndValues) {
+    const std::optional<DutchLocale> dutch = dutchLocale();
+    ASSERT_TRUE(dutch) << "no Dutch locale: install the Debian package `locales`";
+    ProgramRun run;
+    run.input = "1 0 1 8\n";
+    run.environment = dutch->environment;
+    run.environment.push_back("LC_ALL=" + dutch->name);
+    run.arguments = {"--csv"};
+    EXPECT_EQ(
+        runProgram(kProgram, run).out,
+        "1,0,1,8,\"100,00 %\",\"11,11 %\",\"88,89 %\",\"900,00 %\",\"800,00 %\",\"1,13\","
+        "\"68,36 - 109,42 %\",\"141,81 - 5711,86 %\",\"41,81 - 5611,86 %\",\"0,91 - 1,46\"\n");
+    run.arguments = {"--csv", "--values"};
+    std::string values = kTieValues;
+    for (char& c : values)
+        if (c == '\t') c = ',';
+    EXPECT_EQ(runProgram(kProgram, run).out, "1,0,1,8," + values + "\n");
+}
 
 TEST(BatchTool, VersionNamesProgramAndVersion) {
     ProgramRun run;
