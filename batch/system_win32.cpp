@@ -91,7 +91,11 @@ int openInputFile(const std::string& path) {
         errno = ENOENT;  // no file can have this name
         return -1;
     }
-    return _wopen(wide.c_str(), _O_RDONLY | _O_BINARY);
+    const int fd = _wopen(wide.c_str(), _O_RDONLY | _O_BINARY);
+    // A name with a character that Windows forbids in names ("*", "?", ...)
+    // gives EINVAL; no file has it, as the message on POSIX would say.
+    if (fd < 0 && errno == EINVAL) errno = ENOENT;
+    return fd;
 }
 
 void closeInputFile(int fd) { _close(fd); }
