@@ -3,13 +3,14 @@
 // system_win32.cpp), so that the tool behaves the same on both.
 #pragma once
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
 #include "calc/decimal_separator.h"
 
 // Readies the standard streams for the tool: a write to a closed output pipe
-// fails with EPIPE instead of ending the process, and the bytes pass through
+// fails instead of ending the process, and the bytes pass through
 // unchanged (on Windows: no "\r\n" for "\n" and no end of input at Ctrl+Z).
 void prepareStandardStreams();
 
@@ -31,3 +32,14 @@ void waitUntilReady(int fd, WaitFor what);
 // The errno to report for a write that failed with `errorNumber`, read at
 // once after the failure: the same number for the same cause on every system.
 int writeErrorNumber(int errorNumber);
+
+// Whether a write error, as writeErrorNumber() gives it, means that the reader
+// of the output pipe has gone.
+inline bool isClosedPipeError(int errorNumber) { return errorNumber == EPIPE; }
+
+// Opens the file named `path` (UTF-8, as commandLineArguments() gives it) for
+// reading, in binary mode where the system has text modes. Returns the
+// descriptor, or -1 with errno set.
+int openInputFile(const std::string& path);
+
+void closeInputFile(int fd);

@@ -1,5 +1,7 @@
 // The batch tool's system layer on POSIX systems.
+#include <fcntl.h>
 #include <poll.h>
+#include <unistd.h>
 
 #include <clocale>
 #include <csignal>
@@ -32,3 +34,7 @@ void waitUntilReady(int fd, WaitFor what) {
 }
 
 int writeErrorNumber(int errorNumber) { return errorNumber; }
+
+int openInputFile(const std::string& path) { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC); }
+
+void closeInputFile(int fd) { ::close(fd); }

@@ -28,6 +28,16 @@ std::string toUtf8(const wchar_t* text) {
     return result;
 }
 
+std::wstring toWide(const std::string& text) {
+    const int size = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(),
+                                         static_cast<int>(text.size()), nullptr, 0);
+    if (size <= 0) return {};
+    std::wstring result(static_cast<std::size_t>(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), static_cast<int>(text.size()),
+                        result.data(), size);
+    return result;
+}
+
 }  // namespace
 
 std::vector<std::string> commandLineArguments(int argc, char** argv) {
@@ -72,3 +82,20 @@ int writeErrorNumber(int errorNumber) {
         return EPIPE;
     return errorNumber;
 }
+
+int openInputFile(const std::string& path) {
+    // Through the wide-character call: the narrow one reads the name in the
+    // ANSI code page, which has no place for most characters.
+    const std::wstring wide = toWide(path);
+    if (wide.empty() || wide.find(L'\0') != std::wstring::npos) {
+        errno = ENOENT;  // no file can have this name
+        return -1;
+    }
+    const int fd = _wopen(wide.c_str(), _O_RDONLY | _O_BINARY);
+    // A name with a character that Windows forbids in names ("*", "?", ...)
+    // gives EINVAL; no file has it, as the message on POSIX would say.
+    if (fd < 0 && errno == EINVAL) errno = ENOENT;
+    return fd;
+}
+
+void closeInputFile(int fd) { _close(fd); }

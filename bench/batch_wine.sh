@@ -49,7 +49,7 @@ WINEPREFIX="$windows_build/wine-prefix" /usr/lib/wine/wineserver -k 2>/dev/null 
 WINEPREFIX="$windows_build/wine-prefix" /usr/lib/wine/wineserver -w 2>/dev/null || true
 WINEPREFIX="$windows_build/wine-prefix" /usr/lib/wine/wineserver -f -p &
 server=$!
-trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -rf "$work"' EXIT
+trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null || true; rm -rf "$work"' EXIT
 ticks=$(getconf CLK_TCK)
 server_cpu() { awk -v t="$ticks" '{ printf "%.2f\n", ($14 + $15) / t }' "/proc/$server/stat"; }
 

@@ -4,8 +4,6 @@
 #include "calc/effect_measures.h"
 #include "calc/number_text.h"
 
-#include <utility>
-
 namespace {
 
 enum class Unit { Percent, Plain };
@@ -39,18 +37,21 @@ void setInterval(std::string& text, const std::optional<Interval>& interval, Uni
     if (unit == Unit::Percent) text += " %";
 }
 
-// An interval is never shown beside a point estimate that is not computable.
-void applyClosingRule(ResultTexts& texts) {
-    constexpr std::pair<ResultIndex, ResultIndex> kPointAndInterval[] = {
-        {RR, RRBI}, {RRR, RRRBI}, {NNT, NNTBI}, {ARR, ARRBI}};
-    for (const auto& [point, interval] : kPointAndInterval)
-        if (texts[point] == kFailureMarker) texts[interval] = kFailureMarker;
-}
-
 }  // namespace
 
+EffectMeasures ShownResults(const KruisTabel& tabel) {
+    EffectMeasures m = computeEffectMeasures(tabel);
+    // An interval is never shown beside a point estimate that is not
+    // computable. Applied in this order: RR, RRR, NNT, ARR.
+    if (!m.RR) m.RRBI.reset();
+    if (!m.RRR) m.RRRBI.reset();
+    if (!m.NNT) m.NNTBI.reset();
+    if (!m.ARR) m.ARRBI.reset();
+    return m;
+}
+
 void CalcResultsInto(ResultTexts& texts, const KruisTabel& tabel, DecimalSeparator separator) {
-    const EffectMeasures m = computeEffectMeasures(tabel);
+    const EffectMeasures m = ShownResults(tabel);
     setPoint(texts[I_Risc], m.I_Risc, Unit::Percent, separator);
     setPoint(texts[R_Risc], m.R_Risc, Unit::Percent, separator);
     setPoint(texts[ARR], m.ARR, Unit::Percent, separator);
@@ -61,7 +62,6 @@ void CalcResultsInto(ResultTexts& texts, const KruisTabel& tabel, DecimalSeparat
     setInterval(texts[RRBI], m.RRBI, Unit::Percent, separator);
     setInterval(texts[RRRBI], m.RRRBI, Unit::Percent, separator);
     setInterval(texts[NNTBI], m.NNTBI, Unit::Plain, separator);
-    applyClosingRule(texts);
 }
 
 ResultTexts CalcResults(const KruisTabel& tabel, DecimalSeparator separator) {

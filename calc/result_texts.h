@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calc/decimal_separator.h"
+#include "calc/effect_measures.h"
 #include "calc/kruistabel.h"
 
 // Label order: I_RiscLabel, R_RiscLabel, ARRLabel, RRLabel, RRRLabel,
@@ -27,6 +28,11 @@ using ResultTexts = std::array<std::string, kResultCount>;
 
 // A result that cannot be computed.
 inline constexpr const char* kFailureMarker = "?";
+
+// The results as the labels show them: the calculation's results with an
+// interval dropped wherever its point estimate is not computable, even when
+// the interval itself was computed (the closing rule).
+EffectMeasures ShownResults(const KruisTabel& tabel);
 
 // Runs the whole calculation on `tabel` and returns the ten texts: each
 // computed result formatted, "?" for every other one, and an interval shown

@@ -21,12 +21,12 @@ ensure_packages() {
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-translations-l10n fonts-dejavu-core fonts-dejavu-extra)
 
 # What the tests need on top: GoogleTest, MPFR for the reference calculation,
-# the Dutch locale's sources, a headless X server with input and window tools
-# and ImageMagick for the end-to-end checks, the accessibility bus for the
-# screen-reader check, and a Wayland compositor with Qt's Wayland plugin for the
-# Wayland check. Every tool a test uses is here: with CI set, a test that would
+# the Dutch locale's sources, Python's CSV reader to compare the batch tool's
+# with, a headless X server with input and window tools and ImageMagick for the
+# end-to-end checks, the accessibility bus for the screen-reader check, and a
+# Wayland compositor with Qt's Wayland plugin for the Wayland check. Every tool a test uses is here: with CI set, a test that would
 # skip for a missing tool fails.
-TEST_PACKAGES=(libgtest-dev libmpfr-dev locales xvfb xdotool x11-utils xclip xauth openbox imagemagick at-spi2-core dbus python3-pyatspi gir1.2-atspi-2.0 weston qt6-wayland)
+TEST_PACKAGES=(libgtest-dev libmpfr-dev locales python3 xvfb xdotool x11-utils xclip xauth openbox imagemagick at-spi2-core dbus python3-pyatspi gir1.2-atspi-2.0 weston qt6-wayland)
 
 # What the Windows build and its tests under wine need: the mingw-w64 cross
 # compiler (posix threads), GoogleTest's sources for it, and 64-bit wine. The

@@ -27,7 +27,7 @@ Streams runOnText(const std::string& input, const BatchOptions& options) {
     const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     Streams result{};
-    result.status = runBatch(in, out, err, options);
+    result.status = static_cast<int>(runBatch(in, out, err, options));
     for (int fd : {in, out, err}) ::close(fd);
     result.out = readWholeFile(outPath);
     result.err = readWholeFile(errPath);

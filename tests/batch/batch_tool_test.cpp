@@ -284,8 +284,8 @@ TEST(BatchTool, HelpExplainsInputOutputOptionsAndExitStatus) {
     const ProgramResult result = runBatchTool("10 90 20 80\n", {"--help"});
     EXPECT_EQ(result.out.rfind("Gebruik: effectmaten-batch [--header]", 0), 0u);
     for (const char* topic : {"IndexAan IndexAf", "RefAan RefAf", "999999999", "komma", "puntkomma",
-                              "#", "tabs", "\"?\"", "LC_NUMERIC", "4096 bytes", "regelnummer",
-                              "--header", "--help", "Afsluitstatus"})
+                              "#", "tabs", "\"?\"", "LC_NUMERIC", "onder Windows", "4096 bytes",
+                              "regelnummer", "--header", "--help", "Afsluitstatus"})
         EXPECT_NE(result.out.find(topic), std::string::npos) << topic;
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(result.exitStatus, 0);
@@ -293,14 +293,14 @@ TEST(BatchTool, HelpExplainsInputOutputOptionsAndExitStatus) {
 }
 
 TEST(BatchTool, UnknownOptionOrArgumentGivesUsageAndStatusTwo) {
-    for (const char* argument : {"--headers", "-x", "tabellen.txt", "--"}) {
+    for (const char* argument : {"--headers", "-x", "--", "--header=ja", "--csvv"}) {
         SCOPED_TRACE(argument);
         const ProgramResult result = runBatchTool("10 90 20 80\n", {"--header", argument});
         EXPECT_EQ(result.out, "");  // nothing is read or written
         EXPECT_EQ(result.err, "effectmaten-batch: onbekende optie of argument '" +
                                   std::string(argument) +
                                   "'\n"
-                                  "Gebruik: effectmaten-batch [--header] < invoer > uitvoer\n"
+                                  "Gebruik: effectmaten-batch [--header] [OPTIE]... [BESTAND]...\n"
                                   "Meer uitleg: effectmaten-batch --help\n");
         EXPECT_EQ(result.exitStatus, 2);
     }
@@ -316,17 +316,17 @@ TEST(BatchTool, FullDiskIsReported) {
     EXPECT_EQ(
         result.err,
         "effectmaten-batch: fout bij het schrijven van de uitvoer: No space left on device\n");
-    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.exitStatus, 3);
 }
 
-TEST(BatchTool, ClosedOutputPipeIsReportedNotFatal) {
+// Like other filters after `| head`: no message, and no death by signal.
+TEST(BatchTool, ClosedOutputPipeEndsQuietly) {
     ProgramRun run;
     run.input = "10 90 20 80\n";
     run.stdoutToClosedPipe = true;
     const ProgramResult result = runProgram(kProgram, run);
-    EXPECT_EQ(result.err,
-              "effectmaten-batch: fout bij het schrijven van de uitvoer: Broken pipe\n");
-    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.exitStatus, 3);
 }
 
 TEST(BatchTool, UnreadableInputIsReported) {
@@ -334,7 +334,7 @@ TEST(BatchTool, UnreadableInputIsReported) {
     run.stdinPath = "/";  // a folder opens but cannot be read
     const ProgramResult result = runProgram(kProgram, run);
     EXPECT_EQ(result.err, "effectmaten-batch: fout bij het lezen van de invoer: Is a directory\n");
-    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.exitStatus, 3);
 }
 
 // ---- Interactive use ------------------------------------------------------------

@@ -42,7 +42,8 @@ TEST_P(SkippedLineTest, IsSkipped) {
 
 INSTANTIATE_TEST_SUITE_P(TableLine, SkippedLineTest,
                          testing::Values("", "\r", " ", "\t \t", " \t\r", "#", "# 1 2 3 4",
-                                         "#1 2 3 4", "   # 1 2 3 4", "\t#\r"));
+                                         "#1 2 3 4", "   # 1 2 3 4", "\t#\r", ",", ";", " , ",
+                                         ";;;", ",,,\r", " ;\t,; "));
 
 // A line that only looks blank or commented is a table line, and wrong.
 class NotSkippedLineTest : public testing::TestWithParam<std::string> {};
@@ -52,7 +53,7 @@ TEST_P(NotSkippedLineTest, IsAnError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TableLine, NotSkippedLineTest,
-                         testing::Values("\r\r", ",", ";", " , ", "\v", "1 2 3 4 #", "1 # 2 3 4",
+                         testing::Values("\r\r", "\v", ";;;x", "\"\"", "1 2 3 4 #", "1 # 2 3 4",
                                          std::string(1, '\0')));
 
 }  // namespace

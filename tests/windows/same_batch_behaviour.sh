@@ -2,8 +2,11 @@
 # Runs the Linux and the Windows effectmaten-batch on the same inputs and
 # compares what they give: standard output and standard error byte for byte,
 # and the exit status. Inputs: 120,000 generated tables of every kind (the
-# same in CR LF, and in the Dutch regional setting), the bad lines, the
-# options, a full disk and a closed output pipe.
+# same in CR LF, and in the Dutch regional setting), the bad lines, files
+# named on the command line (several, standard input among them, missing
+# ones, a name outside the ANSI code page), CSV with a byte-order mark, a
+# header and quoted labels, every option and output form, a full disk and a
+# closed output pipe.
 #
 # Usage: same_batch_behaviour.sh LINUX_TOOL WINDOWS_TOOL WINE_RUN PREFIX
 #   WINE_RUN PREFIX: scripts/wine-run.sh and the wine prefix it is to use.
@@ -15,10 +18,12 @@ if [ $# -ne 4 ]; then
     echo "usage: $0 LINUX_TOOL WINDOWS_TOOL WINE_RUN PREFIX" >&2
     exit 2
 fi
-linux=$1
-windows=$2
-wine_run=$3
-prefix=$4
+# Absolute, since the runs take place in the scratch folder, where the
+# files named on the command line are.
+linux=$(realpath -m "$1")
+windows=$(realpath -m "$2")
+wine_run=$(realpath -m "$3")
+prefix=$(realpath -m "$4")
 
 # missing: a skip, or a failure when CI is set (shared with the end-to-end checks)
 source "$(dirname "$0")/../ui/require_tools.sh"
@@ -28,6 +33,7 @@ done
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1
 
 # ---- Inputs -------------------------------------------------------------------
 
@@ -89,6 +95,23 @@ sed 's/$/\r/' "$work/tables.txt" >"$work/tables-crlf.txt"
 
 printf '10 90 20 80\n0 0 0 0\n' >"$work/two.txt"
 : >"$work/empty.txt"
+printf '1 0 1 8\n10 90 2O 80\n' >"$work/one bad.txt"
+printf '5 5 5 5\r\n' >"$work/$(printf 'caf\xC3\xA9 \xE2\x82\xAC.txt')"
+
+# CSV as a spreadsheet exports it: a byte-order mark, CR LF, a header, quoted
+# labels with the separator, a quote and a line break inside, the counts in
+# another order than the tool's, and a bad row.
+{
+    printf '\xEF\xBB\xBFstratum;RefAf;IndexAan;IndexAf;RefAan;opmerking\r\n'
+    printf '"Noord; stad";80;10;90;20;"zei ""ja"""\r\n'
+    printf 'Zuid;8;1;0;1;"twee\r\nregels"\r\n'
+    printf 'Oost;0;0;0;0;\r\n'
+    printf 'West;x;1;2;3;\r\n'
+    printf '"Midden";999999999;7;999999999;0;"a,b"\r\n'
+} >"$work/strata.csv"
+# The same table with a comma: the separator that --csv output also uses.
+printf 'stratum,IndexAan,IndexAf,RefAan,RefAf\n"A, b",3,97,6,94\n"C",0,5,0,5\n' >"$work/comma.csv"
+strata_columns=(--columns IndexAan,IndexAf,RefAan,RefAf)
 
 # The Dutch regional setting: nl_NL.UTF-8 for both. The C library needs the
 # locale installed, or compiled here; wine takes the setting from the name.
@@ -102,6 +125,38 @@ if ! locale -a 2>/dev/null | grep -qix 'nl_NL.utf8'; then
 fi
 
 # ---- Running both --------------------------------------------------------------
+
+# values_close LINUX_OUT WINDOWS_OUT: whether two --values outputs agree in
+# every field but numbers that differ by at most a few units in the 18th
+# significant digit. The C libraries' long double log and exp differ in the
+# last bit, which --values, unlike the rounded texts, can show. Prints how
+# many numbers differ.
+values_close() {
+    python3 - "$1" "$2" <<'PYTHON'
+import re, sys
+from decimal import Decimal, InvalidOperation
+with open(sys.argv[1], "rb") as a, open(sys.argv[2], "rb") as b:
+    left, right = a.read().decode().split("\n"), b.read().decode().split("\n")
+if len(left) != len(right):
+    sys.exit(f"{len(left)} and {len(right)} lines")
+close = 0
+for number, (x, y) in enumerate(zip(left, right), 1):
+    xs, ys = re.split("[\t,]", x), re.split("[\t,]", y)
+    if len(xs) != len(ys):
+        sys.exit(f"line {number}: {len(xs)} and {len(ys)} fields")
+    for u, v in zip(xs, ys):
+        if u == v:
+            continue
+        try:
+            p, q = Decimal(u), Decimal(v)
+        except InvalidOperation:
+            sys.exit(f"line {number}: {u!r} and {v!r}")
+        if abs(p - q) > abs(p) * Decimal("1e-17"):
+            sys.exit(f"line {number}: {u} and {v}")
+        close += 1
+print(f"; {close} values differ in the last digits only")
+PYTHON
+}
 
 failures=0
 
@@ -133,9 +188,14 @@ run_both() {
         echo "$status" >"$work/$system.status"
     done
 
-    local what differs=""
+    local what differs="" note=""
     for what in out err status; do
-        cmp -s "$work/linux.$what" "$work/windows.$what" || differs+=" $what"
+        cmp -s "$work/linux.$what" "$work/windows.$what" && continue
+        if [ $what = out ] && [ -n "${values:-}" ] &&
+            note=$(values_close "$work/linux.out" "$work/windows.out"); then
+            continue
+        fi
+        differs+=" $what"
     done
     if [ -n "$differs" ]; then
         failures=$((failures + 1))
@@ -147,7 +207,7 @@ run_both() {
                 <(head -c 100000000 "$work/windows.$what" | cat -A) | head -n 6 | sed 's/^/  /'
         done
     else
-        echo "same: $name (exit status $(cat "$work/linux.status"), $(wc -l <"$work/linux.out") rows)"
+        echo "same: $name (exit status $(cat "$work/linux.status"), $(wc -l <"$work/linux.out") rows)$note"
     fi
 }
 
@@ -164,17 +224,60 @@ run_both "bad lines, Dutch regional setting" "$work/bad-lines.txt" file "${dutch
 run_both "empty input with header" "$work/empty.txt" file -- --header
 run_both "--help" "$work/two.txt" file -- --help
 run_both "-h" "$work/two.txt" file -- -h
-for argument in --headers -x tabellen.txt -- '*'; do
-    run_both "unknown argument $argument" "$work/two.txt" file -- --header "$argument"
+run_both "--version" "$work/two.txt" file -- --version
+
+# Files on the command line, standard input among them, a missing one, one
+# with a rejected line, and a name outside the ANSI code page.
+run_both "a file argument" "$work/empty.txt" file -- two.txt
+run_both "several files and -" "$work/two.txt" file -- two.txt - "one bad.txt" empty.txt two.txt
+run_both "a missing file between others" "$work/empty.txt" file -- two.txt geen.txt two.txt
+run_both "a file name outside the code page" "$work/empty.txt" file LC_ALL=C.UTF-8 -- \
+    --line-number "$(printf 'caf\xC3\xA9 \xE2\x82\xAC.txt')" two.txt
+
+# CSV input: header, byte-order mark, quoted labels, chosen columns.
+run_both "CSV without --columns" "$work/empty.txt" file -- strata.csv
+run_both "CSV, --columns by name" "$work/empty.txt" file -- "${strata_columns[@]}" strata.csv
+run_both "CSV, --columns by number, from standard input" "$work/strata.csv" file -- \
+    --columns 3,4,5,2 --line-number
+run_both "CSV, --columns that do not fit" "$work/empty.txt" file -- --columns 3,4,5,9 strata.csv
+run_both "CSV to --csv" "$work/empty.txt" file -- --csv "${strata_columns[@]}" strata.csv comma.csv
+values=1 run_both "CSV to --csv --values --line-number" "$work/empty.txt" file -- \
+    --csv --values --line-number "${strata_columns[@]}" strata.csv
+values=1 run_both "--values, tab-separated, through pipes" "$work/two.txt" pipe -- --values --header
+run_both "CSV to --csv, Dutch regional setting" "$work/empty.txt" file "${dutch_env[@]}" -- \
+    --csv --line-number "${strata_columns[@]}" strata.csv comma.csv
+# In CSV the texts with a decimal comma are quoted.
+if ! grep -q '^2,"A, b",3,97,6,94,"3,00 %","6,00 %"' "$work/windows.out"; then
+    failures=$((failures + 1))
+    echo "WRONG: --csv in the Dutch regional setting: $(grep -a 'A, b' "$work/windows.out")"
+fi
+run_both "120000 tables to --csv, Dutch regional setting" "$work/tables.txt" file \
+    "${dutch_env[@]}" -- --csv --header
+values=1 run_both "120000 tables to --values" "$work/tables.txt" pipe "${dutch_env[@]}" -- --values
+values=1 run_both "tables from a file, every option" "$work/empty.txt" file -- \
+    --header --csv --values --line-number "one bad.txt" tables-crlf.txt
+for argument in --headers -x -- --csv=ja --columns; do
+    run_both "bad option $argument" "$work/two.txt" file -- --header "$argument"
 done
-# Arguments outside Windows' ANSI code page: é, the euro sign, a CJK
+# Names of files that are not there, among them one that no Windows file can
+# have, and names outside Windows' ANSI code page: é, the euro sign, a CJK
 # character. Wine reads the Unix command line in the locale's character set,
 # so the locale is a UTF-8 one here.
+for argument in tabellen.txt '*' 'a?b' ''; do
+    run_both "missing file '$argument'" "$work/two.txt" file -- --header "$argument"
+done
 for argument in $'\xC3\xA9' $'\xE2\x82\xAC' $'\xE8\xA1\xA8'; do
-    run_both "unknown argument $argument" "$work/two.txt" file LC_ALL=C.UTF-8 -- "$argument"
+    run_both "missing file $argument" "$work/two.txt" file LC_ALL=C.UTF-8 -- "$argument"
 done
 run_both "full disk" "$work/two.txt" full --
+run_both "full disk, from files" "$work/empty.txt" full -- --csv two.txt strata.csv
+# A reader that has gone wants no more: no message, status 3, on both.
 run_both "closed output pipe" "$work/tables.txt" closed --
+if [ -s "$work/windows.err" ] || [ "$(cat "$work/windows.status")" != 3 ]; then
+    failures=$((failures + 1))
+    echo "WRONG: closed output pipe: status $(cat "$work/windows.status"), message $(head -c 300 "$work/windows.err")"
+fi
+run_both "closed output pipe, from a file" "$work/empty.txt" closed -- --values tables.txt
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures inputs gave different results"

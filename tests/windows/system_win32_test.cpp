@@ -1,9 +1,13 @@
 // The batch tool's system layer on Windows: the decimal symbol read from the
-// user's regional settings, and a closed pipe told from other write errors.
+// user's regional settings, a closed pipe told from other write errors, and
+// input files named in UTF-8 and read in binary.
 #include <gtest/gtest.h>
+#include <io.h>
 #include <windows.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "batch/system.h"
@@ -78,5 +82,44 @@ INSTANTIATE_TEST_SUITE_P(
         // A cause left over from an earlier call does not turn another error into EPIPE.
         WriteErrorCase{"StaleCauseOtherError", EBADF, ERROR_NO_DATA, EBADF}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WriteError, ClosedPipeIsToldFromOtherErrors) {
+    SetLastError(ERROR_NO_DATA);
+    EXPECT_TRUE(isClosedPipeError(writeErrorNumber(EINVAL)));
+    SetLastError(ERROR_DISK_FULL);
+    EXPECT_FALSE(isClosedPipeError(writeErrorNumber(ENOSPC)));
+}
+
+TEST(InputFile, NameOutsideTheCodePageOpensAndReadsEveryByte) {
+    // "café €表.txt": outside every ANSI code page at once.
+    const wchar_t* wide = L"caf\u00E9 \u20AC\u8868.txt";
+    const std::string utf8 = "caf\xC3\xA9 \xE2\x82\xAC\xE8\xA1\xA8.txt";
+    const std::string content =
+        "1 2 3 4\r\n\x1A"
+        "5 6 7 8\n";
+    FILE* file = _wfopen(wide, L"wb");
+    ASSERT_NE(file, nullptr);
+    std::fwrite(content.data(), 1, content.size(), file);
+    std::fclose(file);
+
+    const int fd = openInputFile(utf8);
+    ASSERT_GE(fd, 0) << std::strerror(errno);
+    std::string read(64, '\0');
+    const int count = _read(fd, read.data(), static_cast<unsigned>(read.size()));
+    closeInputFile(fd);
+    _wremove(wide);
+    ASSERT_GE(count, 0);
+    read.resize(static_cast<std::size_t>(count));
+    EXPECT_EQ(read, content);  // no CR LF turned into LF, no end at Ctrl+Z
+}
+
+TEST(InputFile, NameNoFileCanHaveIsMissing) {
+    for (const std::string name : {"*", "a?b", "", "caf\xE9", "not\xC3"}) {
+        SCOPED_TRACE(name);
+        errno = 0;
+        EXPECT_EQ(openInputFile(name), -1);
+        EXPECT_EQ(errno, ENOENT);
+    }
+}
 
 }  // namespace
