@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "window_model/window_description.h"
-#include "ui/window_font.h"
+#include "qt/ui/window_font.h"
 
 namespace wd = window_description;
 

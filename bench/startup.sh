@@ -6,7 +6,7 @@
 #
 #   bench/startup.sh                    # build dir: build-winbench, 21 runs of each
 #   BUILD_DIR=/tmp/b RUNS=31 bench/startup.sh
-#   PROGRAM=/other/build/app/effectmaten bench/startup.sh   # another build against the same yardstick
+#   PROGRAM=/other/build/qt/app/effectmaten bench/startup.sh   # another build against the same yardstick
 #   FLOOR=minimal bench/startup.sh      # against one label
 #
 # Start-up time runs from just before the program is started to the X server's MapNotify of its
@@ -32,7 +32,7 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
         -DEFFECTMATEN_BUILD_BENCH=ON -DEFFECTMATEN_BUILD_TESTS=OFF
 fi
 cmake --build "$build" -j2 --target effectmaten effectmaten_minimal_qt_window effectmaten_floor_window
-program=(${PROGRAM:-$build/app/effectmaten})
+program=(${PROGRAM:-$build/qt/app/effectmaten})
 if [ "${FLOOR:-same-widgets}" = minimal ]; then
     floor=("$build/bench/effectmaten_minimal_qt_window")
     floor_name="one label"

@@ -9,8 +9,8 @@
 #   bench/typing.sh                        # build dir: build/release, 8 rounds of 20 keystrokes
 #   BLOCKS=12 KEYS=20 BUILD_DIR=/tmp/b bench/typing.sh
 #   PEERS=0 bench/typing.sh                # Qt windows only
-#   PROGRAM=/other/build/app/effectmaten bench/typing.sh
-#   COMPARE=/other/build/app/effectmaten bench/typing.sh   # another build beside this one
+#   PROGRAM=/other/build/qt/app/effectmaten bench/typing.sh
+#   COMPARE=/other/build/qt/app/effectmaten bench/typing.sh   # another build beside this one
 #
 # effectmaten and the same-widgets window get 10 90 20 80 in their four count fields; the keys
 # go to the fourth, so every keystroke changes all ten results. The line edit holds "80"; the
@@ -37,7 +37,7 @@ else
     cmake "$build" >/dev/null
 fi
 cmake --build "$build" -j2 --target effectmaten effectmaten_floor_window effectmaten_typing_probe
-program=${PROGRAM:-$build/app/effectmaten}
+program=${PROGRAM:-$build/qt/app/effectmaten}
 floor=$build/bench/effectmaten_floor_window
 probe=$build/bench/effectmaten_typing_probe
 

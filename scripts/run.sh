@@ -8,4 +8,4 @@ ensure_packages "${BUILD_PACKAGES[@]}"
 build="$root/build/run"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DEFFECTMATEN_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" --target effectmaten effectmaten-batch
-exec "$build/app/effectmaten"
+exec "$build/qt/app/effectmaten"

@@ -18,7 +18,7 @@ if [ -z "$program" ]; then
     build="$root/build/screenshot"
     cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DEFFECTMATEN_BUILD_TESTS=OFF >/dev/null
     cmake --build "$build" --target effectmaten -j "$(nproc)" >/dev/null
-    program="$build/app/effectmaten"
+    program="$build/qt/app/effectmaten"
 fi
 output="${SCREENSHOT_DIR:-$root/docs}"
 scaling="${SCREENSHOT_SCALING:-font}"

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <memory>
 
-#include "dialogs/dutch_message_dialog.h"
-#include "dialogs/screen_density.h"
+#include "qt/dialogs/dutch_message_dialog.h"
+#include "qt/dialogs/screen_density.h"
 #include "support/modal_watcher.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The Dutch message dialog as the user meets it: title, icon, message, buttons, keys, position.
-#include "dialogs/dutch_message_dialog.h"
+#include "qt/dialogs/dutch_message_dialog.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -13,8 +13,8 @@
 #include <QWindow>
 #include <memory>
 
-#include "dialogs/application_title.h"
-#include "dialogs/screen_density.h"
+#include "qt/dialogs/application_title.h"
+#include "qt/dialogs/screen_density.h"
 #include "support/modal_watcher.h"
 
 namespace {

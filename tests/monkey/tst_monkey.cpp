@@ -14,13 +14,13 @@
 #include <deque>
 #include <string>
 
-#include "app/guarded_application.h"
+#include "qt/app/guarded_application.h"
 #include "dialog_closer.h"
 #include "key_effects.h"
 #include "monkey_events.h"
 #include "monkey_random.h"
 #include "nasty_texts.h"
-#include "ui/tform1.h"
+#include "qt/ui/tform1.h"
 #include "window_invariants.h"
 
 namespace {

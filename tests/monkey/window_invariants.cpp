@@ -7,7 +7,7 @@
 
 #include "calc/count_conversion.h"
 #include "calc/result_texts.h"
-#include "ui/tform1.h"
+#include "qt/ui/tform1.h"
 #include "window_model/window_description.h"
 
 namespace {

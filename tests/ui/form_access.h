@@ -8,7 +8,7 @@
 
 #include "calc/kruistabel.h"
 #include "calc/result_texts.h"
-#include "ui/tform1.h"
+#include "qt/ui/tform1.h"
 
 inline QLineEdit* editNamed(const TForm1& form, const QString& name) {
     auto* edit = form.findChild<QLineEdit*>(name);

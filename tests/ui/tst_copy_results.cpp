@@ -6,9 +6,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/startup.h"
+#include "qt/app/startup.h"
 #include "form_access.h"
-#include "ui/tform1.h"
+#include "qt/ui/tform1.h"
 
 namespace {
 

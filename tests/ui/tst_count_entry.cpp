@@ -13,7 +13,7 @@
 
 #include "form_access.h"
 #include "modal_recorder.h"
-#include "ui/tform1.h"
+#include "qt/ui/tform1.h"
 
 namespace {
 

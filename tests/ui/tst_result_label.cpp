@@ -6,8 +6,8 @@
 #include "calc/kruistabel.h"
 #include "calc/result_texts.h"
 #include "form_access.h"
-#include "ui/text_width.h"
-#include "ui/tform1.h"
+#include "qt/ui/text_width.h"
+#include "qt/ui/tform1.h"
 
 namespace {
 

@@ -12,14 +12,14 @@
 #include <new>
 #include <stdexcept>
 
-#include "app/display_check.h"
-#include "app/guarded_application.h"
-#include "app/startup.h"
-#include "dialogs/application_title.h"
+#include "qt/app/display_check.h"
+#include "qt/app/guarded_application.h"
+#include "qt/app/startup.h"
+#include "qt/dialogs/application_title.h"
 #include "form_access.h"
 #include "modal_recorder.h"
-#include "ui/default_error_display.h"
-#include "ui/tform1.h"
+#include "qt/ui/default_error_display.h"
+#include "qt/ui/tform1.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Widths of result texts from per-character advances, checked against Qt's layout.
-#include "ui/text_width.h"
+#include "qt/ui/text_width.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>

@@ -1,10 +1,10 @@
 // How assistive tools see the main window and its result labels.
-#include "ui/main_window_accessibility.h"
+#include "qt/ui/main_window_accessibility.h"
 
 #include <QAccessibleWidget>
 #include <QLabel>
 
-#include "ui/accessible_result_label.h"
+#include "qt/ui/accessible_result_label.h"
 
 namespace {
 

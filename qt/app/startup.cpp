@@ -1,5 +1,5 @@
 // The start-up sequence: translations, icon, the main window, the event loop.
-#include "app/startup.h"
+#include "qt/app/startup.h"
 
 #include <QApplication>
 #include <QImageReader>
@@ -12,9 +12,9 @@
 #include <string>
 #include <string_view>
 
-#include "dialogs/application_title.h"
-#include "dialogs/dialog_owner.h"
-#include "ui/tform1.h"
+#include "qt/dialogs/application_title.h"
+#include "qt/dialogs/dialog_owner.h"
+#include "qt/ui/tform1.h"
 #include "window_model/error_display.h"
 
 TForm1* Form1 = nullptr;

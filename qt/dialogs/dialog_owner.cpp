@@ -1,5 +1,5 @@
 // Which window a dialog belongs to, as the window system is told.
-#include "dialogs/dialog_owner.h"
+#include "qt/dialogs/dialog_owner.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <cstdint>
 
-#include "dialogs/dutch_message_dialog.h"
+#include "qt/dialogs/dutch_message_dialog.h"
 #include "window_model/message_layout.h"
 
 class QKeyEvent;

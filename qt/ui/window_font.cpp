@@ -1,5 +1,5 @@
 // Choice of the main window's font, checked against what fontconfig really gives.
-#include "ui/window_font.h"
+#include "qt/ui/window_font.h"
 
 #include <QFontInfo>
 #include <QStringList>

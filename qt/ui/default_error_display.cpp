@@ -1,10 +1,10 @@
 // The default error display in Qt: the box itself; its text is the window model's.
-#include "ui/default_error_display.h"
+#include "qt/ui/default_error_display.h"
 
 #include <QMessageBox>
 
-#include "dialogs/application_title.h"
-#include "dialogs/dialog_owner.h"
+#include "qt/dialogs/application_title.h"
+#include "qt/dialogs/dialog_owner.h"
 #include "window_model/error_display.h"
 
 void ShowDefaultErrorDisplay(const QString& message) {

@@ -1,9 +1,9 @@
 // The guard that turns an escaped exception into the default error display.
-#include "app/guarded_application.h"
+#include "qt/app/guarded_application.h"
 
 #include <exception>
 
-#include "ui/default_error_display.h"
+#include "qt/ui/default_error_display.h"
 
 GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 

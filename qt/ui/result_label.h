@@ -3,7 +3,7 @@
 
 #include <QLabel>
 
-#include "ui/text_width.h"
+#include "qt/ui/text_width.h"
 
 // Shows one result in the window font. Its width follows its text and its right edge stays
 // where it was placed. The text can be selected with the mouse and copied with Ctrl+C or the

@@ -2,9 +2,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/display_check.h"
-#include "app/guarded_application.h"
-#include "app/startup.h"
+#include "qt/app/display_check.h"
+#include "qt/app/guarded_application.h"
+#include "qt/app/startup.h"
 
 int main(int /*argc*/, char** argv) {
     if (lacksGraphicalDesktop()) {

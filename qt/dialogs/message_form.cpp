@@ -1,5 +1,5 @@
 // The message dialog as built before any Dutch changes: icon, message, buttons, English title.
-#include "dialogs/message_form.h"
+#include "qt/dialogs/message_form.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -17,8 +17,8 @@
 #include <string_view>
 #include <vector>
 
-#include "dialogs/application_title.h"
-#include "dialogs/message_markup.h"
+#include "qt/dialogs/application_title.h"
+#include "qt/dialogs/message_markup.h"
 #include "window_model/message_dialog.h"
 
 namespace ml = message_layout;

@@ -1,5 +1,5 @@
 // The screen's pixels per inch, by which message dialogs are rescaled.
-#include "dialogs/screen_density.h"
+#include "qt/dialogs/screen_density.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,5 +1,5 @@
 // Detection of a missing graphical desktop from the environment.
-#include "app/display_check.h"
+#include "qt/app/display_check.h"
 
 #include <cstdlib>
 

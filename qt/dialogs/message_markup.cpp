@@ -1,5 +1,5 @@
 // The message text of a dialog as the label shows it: "&x" underlines x, "&&" is one "&".
-#include "dialogs/message_markup.h"
+#include "qt/dialogs/message_markup.h"
 
 #include <string_view>
 

@@ -1,5 +1,5 @@
 // A result label: right-justified text that keeps its right edge, selectable and copyable.
-#include "ui/result_label.h"
+#include "qt/ui/result_label.h"
 
 #include <QAccessible>
 #include <QClipboard>

@@ -1,5 +1,5 @@
 // The application title, kept apart from any window's title bar.
-#include "dialogs/application_title.h"
+#include "qt/dialogs/application_title.h"
 
 #include <QCoreApplication>
 #include <optional>

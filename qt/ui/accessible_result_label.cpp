@@ -1,5 +1,5 @@
 // What assistive tools see of a result label: its captions as name, its text as value.
-#include "ui/accessible_result_label.h"
+#include "qt/ui/accessible_result_label.h"
 
 #include <QFontMetrics>
 #include <QLabel>

@@ -1,5 +1,5 @@
 // The main window in Qt: built from its description; shows what count entry decides.
-#include "ui/tform1.h"
+#include "qt/ui/tform1.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -19,12 +19,12 @@
 #include <string>
 #include <string_view>
 
-#include "dialogs/application_title.h"
-#include "dialogs/dutch_message_dialog.h"
-#include "ui/default_error_display.h"
-#include "ui/main_window_accessibility.h"
-#include "ui/result_label.h"
-#include "ui/window_font.h"
+#include "qt/dialogs/application_title.h"
+#include "qt/dialogs/dutch_message_dialog.h"
+#include "qt/ui/default_error_display.h"
+#include "qt/ui/main_window_accessibility.h"
+#include "qt/ui/result_label.h"
+#include "qt/ui/window_font.h"
 #include "window_model/control_captions.h"
 #include "window_model/window_description.h"
 #include "window_model/window_scale.h"

@@ -1,12 +1,12 @@
 // Modal message dialogs with a Dutch title by dialog type and Dutch button captions.
-#include "dialogs/dutch_message_dialog.h"
+#include "qt/dialogs/dutch_message_dialog.h"
 
 #include <QPushButton>
 #include <memory>
 
-#include "dialogs/dialog_owner.h"
-#include "dialogs/message_form.h"
-#include "dialogs/screen_density.h"
+#include "qt/dialogs/dialog_owner.h"
+#include "qt/dialogs/message_form.h"
+#include "qt/dialogs/screen_density.h"
 #include "window_model/message_layout.h"
 
 namespace {
