@@ -224,23 +224,46 @@ TEST_F(MainWindowTest, PastedTextThatIsNoCountShowsTheErrorAndQuestionMarks) {
     EXPECT_TRUE(IsWindowEnabled(form_->handle()));
 }
 
-TEST_F(MainWindowTest, TabVisitsTheCountFieldsInOrderAndSelectsTheirText) {
+TEST_F(MainWindowTest, TabAndShiftTabVisitTheCountFieldsInOrderAndSelectTheirText) {
+    struct Case {
+        const char* what;
+        bool shift;
+        CountField visited[4];  // from IndexAanEdit, round to it again
+    };
+    const Case cases[] = {
+        {"Tab",
+         false,
+         {CountField::IndexAf, CountField::RefAan, CountField::RefAf, CountField::IndexAan}},
+        {"Shift+Tab",
+         true,
+         {CountField::RefAf, CountField::RefAan, CountField::IndexAf, CountField::IndexAan}},
+    };
     typeTable(11, 22, 33, 44);
-    SetFocus(field(CountField::IndexAan));
-    const CountField expected[] = {CountField::IndexAf, CountField::RefAan, CountField::RefAf,
-                                   CountField::IndexAan};
-    for (const CountField next : expected) {
-        MSG tab = {};
-        tab.hwnd = GetFocus();
-        tab.message = WM_KEYDOWN;
-        tab.wParam = VK_TAB;
-        IsDialogMessageW(form_->handle(), &tab);
-        ASSERT_EQ(GetFocus(), field(next));
-        DWORD start = 0, end = 0;
-        SendMessageW(field(next), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
-                     reinterpret_cast<LPARAM>(&end));
-        EXPECT_EQ(start, 0u);
-        EXPECT_EQ(end, 2u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetFocus(field(CountField::IndexAan));
+        // Dialog navigation reads Shift from the thread's keyboard state, as a real key sets it.
+        BYTE keys[256] = {};
+        GetKeyboardState(keys);
+        keys[VK_SHIFT] = c.shift ? 0x80 : 0;
+        SetKeyboardState(keys);
+        for (const CountField next : c.visited) {
+            // The caret alone in the field about to be left: the selection must come with entry.
+            SendMessageW(GetFocus(), EM_SETSEL, 1, 1);
+            MSG tab = {};
+            tab.hwnd = GetFocus();
+            tab.message = WM_KEYDOWN;
+            tab.wParam = VK_TAB;
+            IsDialogMessageW(form_->handle(), &tab);
+            ASSERT_EQ(GetFocus(), field(next));
+            DWORD start = 0, end = 0;
+            SendMessageW(field(next), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                         reinterpret_cast<LPARAM>(&end));
+            EXPECT_EQ(start, 0u);
+            EXPECT_EQ(end, 2u);
+        }
+        keys[VK_SHIFT] = 0;
+        SetKeyboardState(keys);
     }
 }
 
