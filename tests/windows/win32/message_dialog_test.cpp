@@ -134,20 +134,66 @@ TEST(Win32MessageDialog, KeysAndAcceleratorsPressTheirButtons) {
     }
 }
 
-TEST(Win32MessageDialog, IsCentredOnTheScreenAtItsDesignSize) {
-    RECT frame = {}, client = {};
+struct Shown {
+    RECT frame = {};
+    RECT client = {};  // in screen coordinates
+};
+
+Shown showAt(int x, int y) {
+    Shown shown;
     whenShown(kMessageFormClass, [&](HWND dialog) {
-        GetWindowRect(dialog, &frame);
-        GetClientRect(dialog, &client);
+        GetWindowRect(dialog, &shown.frame);
+        GetClientRect(dialog, &shown.client);
+        MapWindowPoints(dialog, nullptr, reinterpret_cast<POINT*>(&shown.client), 2);
         PostMessageW(dialog, WM_CLOSE, 0, 0);
     });
-    ShowDutchMessage(L"Foutieve invoer!", mtError, mbOK, 0);
-    const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
-    const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
-    // The framed window is centred, to a pixel of rounding.
-    EXPECT_NEAR(frame.left + (frame.right - frame.left) / 2, screenWidth / 2, 1);
-    EXPECT_NEAR(frame.top + (frame.bottom - frame.top) / 2, screenHeight / 2, 1);
-    EXPECT_GE(client.right, 2 * message_layout::kMargin + message_layout::kMinButtonWidth);
+    ShowDutchMessageAt(L"Foutieve invoer!", mtError, mbOK, 0, x, y);
+    EXPECT_TRUE(watchedWindowWasShown());
+    return shown;
+}
+
+int screenPixelsPerInch() {
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi;
+}
+
+TEST(Win32MessageDialog, IsPlacedWhereTheLayoutRulesPutIt) {
+    namespace ml = message_layout;
+    struct Case {
+        int x, y;
+    };
+    const int dpi = screenPixelsPerInch();
+    for (const Case c :
+         {Case{-1, -1}, Case{40, 30}, Case{40, -1}, Case{-1, 30}, Case{0, 0}, Case{-7, 500}}) {
+        SCOPED_TRACE(testing::Message() << "at " << c.x << ", " << c.y);
+        const Shown shown = showAt(c.x, c.y);
+        const ml::Margins frame = {
+            shown.client.left - shown.frame.left, shown.client.top - shown.frame.top,
+            shown.frame.right - shown.client.right, shown.frame.bottom - shown.client.bottom};
+        // The dialog is centred at its design size and then rescaled about its top-left corner.
+        // Scaling up rounds each size by less than half a design pixel, so scaling back gives the
+        // design size again.
+        const ml::Size design = {
+            ml::mulDiv(shown.client.right - shown.client.left, ml::kDesignPixelsPerInch, dpi),
+            ml::mulDiv(shown.client.bottom - shown.client.top, ml::kDesignPixelsPerInch, dpi)};
+        ml::Placement centred;
+        centred.frame = {(GetSystemMetrics(SM_CXSCREEN) - design.width) / 2,
+                         (GetSystemMetrics(SM_CYSCREEN) - design.height) / 2};
+        const ml::Point want = ml::framedPosition(ml::placedAt(centred, c.x, c.y), frame);
+        EXPECT_EQ(shown.frame.left, want.x);
+        EXPECT_EQ(shown.frame.top, want.y);
+    }
+    // Centred, the framed window sits in the middle of the screen, to a pixel of rounding, at the
+    // design density.
+    if (dpi == ml::kDesignPixelsPerInch) {
+        const Shown centred = showAt(-1, -1);
+        EXPECT_NEAR((centred.frame.left + centred.frame.right) / 2,
+                    GetSystemMetrics(SM_CXSCREEN) / 2, 1);
+        EXPECT_NEAR((centred.frame.top + centred.frame.bottom) / 2,
+                    GetSystemMetrics(SM_CYSCREEN) / 2, 1);
+    }
 }
 
 }  // namespace
