@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
 # Runs a Windows program under wine on an X server of its own (Xvfb at 96
 # pixels per inch, with openbox as window manager), then ends both.
-# Usage: scripts/wine-gui-run.sh PREFIX PROGRAM.exe [ARGUMENT...]
+# Usage: [EFFECTMATEN_WINE_DPI=N] scripts/wine-gui-run.sh PREFIX PROGRAM.exe [ARGUMENT...]
+#
+# With EFFECTMATEN_WINE_DPI the screen has N pixels per inch instead: wine takes
+# the density from the prefix's registry (LogPixels of the user's desktop
+# settings), so a prefix is set once for one density and serves no other; the X
+# server is given the same density.
 #
 # The Windows build's window tests start through this script. Without Xvfb or
 # openbox the run is skipped (exit status 77), unless CI is set: then it fails.
@@ -18,6 +23,26 @@ for tool in Xvfb openbox; do
 done
 prefix=$(realpath -m "$1")
 loader=${EFFECTMATEN_WINE_LOADER:-/usr/lib/wine/wine64}
+
+dpi=${EFFECTMATEN_WINE_DPI:-}
+if [ -n "$dpi" ]; then
+    if ! [[ "$dpi" =~ ^[1-9][0-9]*$ ]]; then
+        echo "$0: EFFECTMATEN_WINE_DPI must be a number of pixels per inch, not '$dpi'" >&2
+        exit 2
+    fi
+    set_density="$prefix/effectmaten-dpi-$dpi"
+    if [ ! -f "$set_density" ]; then
+        if ls "$prefix"/effectmaten-dpi-* >/dev/null 2>&1; then
+            echo "$0: the prefix $prefix is set for another density: give it a prefix of its own" >&2
+            exit 2
+        fi
+        env -u DISPLAY -u WAYLAND_DISPLAY "$root/scripts/wine-run.sh" "$prefix" reg add \
+            'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
+        WINEPREFIX=$prefix "$(dirname "$loader")/wineserver" -w
+        touch "$set_density"
+    fi
+    export X_SERVER_DPI=$dpi
+fi
 
 start_x_server
 cleanup() {

@@ -6,6 +6,7 @@
 #include <oleacc.h>
 #include <windows.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -118,6 +119,46 @@ TEST_F(MainWindowTest, ControlsAreBuiltFromTheDescriptionWithTheirKindsAndStyles
             EXPECT_STREQ(windowClass, L"Static");
             EXPECT_TRUE(style & SS_NOPREFIX);
             EXPECT_EQ(windowText(control), widened(c.text));
+        }
+    }
+}
+
+TEST_F(MainWindowTest, OuterSizeAndControlPlacesAreTheDesignScaledToTheScreen) {
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    // A run at another density says which one it asked wine for, so a setting that did not take
+    // cannot pass as a run at 96.
+    if (const char* asked = std::getenv("EFFECTMATEN_EXPECTED_DPI")) {
+        ASSERT_EQ(dpi, std::atoi(asked));
+    }
+    ASSERT_DOUBLE_EQ(form_->scale(), dpi / 96.0);
+    auto scaled = [this](int pixels) { return window_scale::scaledPixels(pixels, form_->scale()); };
+
+    RECT outer = {0, 0, scaled(wd::kClientWidth), scaled(wd::kClientHeight)};
+    AdjustWindowRectEx(&outer, GetWindowLongW(form_->handle(), GWL_STYLE), FALSE,
+                       GetWindowLongW(form_->handle(), GWL_EXSTYLE));
+    RECT frame;
+    GetWindowRect(form_->handle(), &frame);
+    EXPECT_EQ(frame.right - frame.left, outer.right - outer.left);
+    EXPECT_EQ(frame.bottom - frame.top, outer.bottom - outer.top);
+
+    for (const wd::Control& c : wd::kControls) {
+        SCOPED_TRACE(std::string(c.name));
+        RECT r;
+        GetWindowRect(named(c.name), &r);
+        MapWindowPoints(nullptr, form_->handle(), reinterpret_cast<POINT*>(&r), 2);
+        EXPECT_EQ(r.top, scaled(c.top));
+        if (c.style & wd::kRightJustify) {
+            EXPECT_EQ(r.right, scaled(c.edge));
+        } else {
+            EXPECT_EQ(r.left, scaled(c.edge));
+        }
+        if (c.kind == wd::Kind::Edit) {
+            EXPECT_EQ(r.right - r.left, scaled(c.width));
+            EXPECT_EQ(r.bottom - r.top, scaled(c.height));
+        } else {
+            EXPECT_GE(r.bottom - r.top, scaled(c.height));
         }
     }
 }

@@ -196,4 +196,42 @@ TEST(Win32MessageDialog, IsPlacedWhereTheLayoutRulesPutIt) {
     }
 }
 
+TEST(Win32MessageDialog, IsScaledByTheScreensPixelsPerInch) {
+    namespace ml = message_layout;
+    const int dpi = screenPixelsPerInch();
+    std::vector<RECT> buttons;
+    RECT client = {};
+    LOGFONTW font = {};
+    whenShown(kMessageFormClass, [&](HWND dialog) {
+        GetClientRect(dialog, &client);
+        for (int kind = 0; kind < 16; ++kind) {
+            RECT r = {};
+            if (GetWindowRect(GetDlgItem(dialog, kFirstButtonId + kind), &r)) buttons.push_back(r);
+        }
+        GetObjectW(reinterpret_cast<HFONT>(
+                       SendMessageW(GetDlgItem(dialog, kMessageTextId), WM_GETFONT, 0, 0)),
+                   sizeof font, &font);
+        PostMessageW(dialog, WM_CLOSE, 0, 0);
+    });
+    ShowDutchMessage(L"Vraag", mtConfirmation, mbYes | mbNo | mbCancel, 0);
+    ASSERT_EQ(buttons.size(), 3u);
+    const int minWidth = ml::mulDiv(ml::kMinButtonWidth, dpi, ml::kDesignPixelsPerInch);
+    const int minHeight = ml::mulDiv(ml::kMinButtonHeight, dpi, ml::kDesignPixelsPerInch);
+    for (const RECT& b : buttons) {
+        EXPECT_GE(b.right - b.left, minWidth);
+        EXPECT_GE(b.bottom - b.top, minHeight);
+        // Equal-sized after scaling.
+        EXPECT_EQ(b.right - b.left, buttons.front().right - buttons.front().left);
+        EXPECT_EQ(b.bottom - b.top, buttons.front().bottom - buttons.front().top);
+    }
+    EXPECT_GE(client.right,
+              ml::mulDiv(2 * ml::kMargin + 3 * ml::kMinButtonWidth + 2 * ml::kButtonGap, dpi,
+                         ml::kDesignPixelsPerInch));
+    // The text in the system's message font at this screen's density.
+    NONCLIENTMETRICSW metrics = {};
+    metrics.cbSize = sizeof metrics;
+    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+    EXPECT_EQ(font.lfHeight, metrics.lfMessageFont.lfHeight);
+}
+
 }  // namespace
