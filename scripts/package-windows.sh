@@ -3,12 +3,13 @@
 # missing) and packs them into build/windows-package/effectmaten-VERSION-windows-x86_64.zip:
 # effectmaten.exe, effectmaten-batch.exe, a Dutch and an English read-me and
 # the licence, with Windows line endings. Prints the path of the zip.
+# EFFECTMATEN_PACKAGE_BUILD_DIR names another build folder than build/windows-package.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root/scripts/lib/packages.sh"
 ensure_packages cmake ninja-build g++-mingw-w64-x86-64-posix zip
 
-build="$root/build/windows-package"
+build=${EFFECTMATEN_PACKAGE_BUILD_DIR:-$root/build/windows-package}
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
     -DEFFECTMATEN_BUILD_TESTS=OFF >/dev/null

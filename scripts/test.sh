@@ -2,7 +2,8 @@
 # Builds everything with its tests (installing what is missing) and runs every
 # check: the sanitizer build with the whole suite, the fuzz targets for a
 # bounded time, the normal build with the whole suite and the Debian package
-# check, then the Windows build (mingw-w64) with its tests under wine.
+# check, then the Windows build (mingw-w64) with its tests under wine and the
+# check of its zip.
 # Usage: scripts/test.sh [--quick | --windows]
 #   --quick:   the normal build and its tests only
 #   --windows: the Windows build and its tests under wine only
@@ -34,13 +35,14 @@ run_suite() {  # build folder, then extra CMake options
 }
 
 # The toolkit-free suites and the batch tool built for Windows, run under wine;
-# the batch tool compared with the Linux one given (or one built for it).
+# the batch tool compared with the Linux one given (or one built for it); the
+# zip that scripts/package-windows.sh makes.
 run_windows_suite() {  # the Linux batch tool, or nothing
     ensure_packages "${WINDOWS_PACKAGES[@]}"
     echo "== Windows build (mingw-w64), its tests under wine"
     run_suite "$root/build/test-windows" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-        -DEFFECTMATEN_LINUX_BATCH="${1:-}"
+        -DEFFECTMATEN_LINUX_BATCH="${1:-}" -DEFFECTMATEN_TEST_WINDOWS_PACKAGE=ON
 }
 
 if $windows_only; then

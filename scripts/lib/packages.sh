@@ -33,8 +33,9 @@ TEST_PACKAGES=(libgtest-dev libmpfr-dev locales python3 xvfb xdotool x11-utils x
 # wine64 package alone runs 64-bit programs through /usr/lib/wine/wine64;
 # the `wine` package and its 32-bit half (i386 multiarch) are not needed. The
 # window tests run on Xvfb with openbox, typed with xdotool, read with xprop
-# (x11-utils), the clipboard filled with xclip; the zip is made with zip.
-WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix googletest wine64 locales xvfb openbox xdotool x11-utils xclip zip)
+# (x11-utils), the clipboard filled with xclip; the zip is made with zip and
+# checked with unzip.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix googletest wine64 locales xvfb openbox xdotool x11-utils xclip zip unzip)
 
 # What building and checking the Debian package needs.
 PACKAGING_PACKAGES=(dpkg-dev desktop-file-utils appstream file binutils)
