@@ -41,22 +41,8 @@ program=${PROGRAM:-$build/qt/app/effectmaten}
 floor=$build/bench/effectmaten_floor_window
 probe=$build/bench/effectmaten_typing_probe
 
-work=$(mktemp -d)
-pids=()
-cleanup() {  # in reverse order of starting, the X server last
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-DISPLAY=":$(cat "$work/display")"
-export DISPLAY
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+source "$root/scripts/lib/private_x_server.sh"
+start_x_server
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 # The calculators keep their settings in a home of their own.

@@ -12,8 +12,9 @@ require_tools Xvfb openbox xdotool xclip dbus-daemon
 [ -x /usr/libexec/at-spi-bus-launcher ] || missing "at-spi2-core is not installed"
 "$python" -c 'import pyatspi' 2>/dev/null || missing "python3-pyatspi is not installed"
 
-source "$here/private_x_server.sh"
+source "$here/../../scripts/lib/private_x_server.sh"
 start_x_server
+export LC_ALL=C  # the checks read messages and texts in one known locale
 # The accessibility bus puts its socket under the runtime directory; this one is ours alone.
 export XDG_RUNTIME_DIR="$work"
 

@@ -13,7 +13,7 @@ require_tools Xvfb weston weston-debug xdotool import compare
 compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so" >/dev/null ||
     missing "Qt's Wayland plugin (qt6-wayland) is not installed"
 
-source "$here/private_x_server.sh"
+source "$here/../../scripts/lib/private_x_server.sh"
 failures=0
 check() {  # check "what" actual expected
     if [ "$2" == "$3" ]; then
@@ -25,6 +25,7 @@ check() {  # check "what" actual expected
 }
 
 start_x_server
+export LC_ALL=C  # the checks read messages and texts in one known locale
 # Weston keeps its socket in the runtime directory, which must be private.
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"

@@ -8,7 +8,7 @@ program=$1
 here=${BASH_SOURCE[0]%/*}
 source "$here/require_tools.sh"
 require_tools Xvfb xdotool xprop xwininfo xclip openbox import compare
-source "$here/private_x_server.sh"
+source "$here/../../scripts/lib/private_x_server.sh"
 failures=0
 check() {  # check "what" actual expected
     if [ "$2" == "$3" ]; then
@@ -20,6 +20,7 @@ check() {  # check "what" actual expected
 }
 
 start_x_server
+export LC_ALL=C  # the checks read messages and texts in one known locale
 openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
 sleep 1

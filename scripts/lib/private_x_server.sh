@@ -1,12 +1,12 @@
-# Sourced by the end-to-end checks: a scratch folder in $work, the processes in
-# $pids stopped in reverse order on exit (the X server last), and
-# start_x_server, which runs an X server of its own on a free display.
+# Sourced by the end-to-end checks and the window benchmarks: a scratch folder in $work, the
+# processes in $pids stopped in reverse order on exit (the X server last), and start_x_server,
+# which runs an X server of its own on a free display, without a window manager.
 work=$(mktemp -d)
 chmod 700 "$work"
 pids=()
 cleanup() {
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; done
-    wait 2>/dev/null
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
+    wait 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -19,5 +19,4 @@ start_x_server() {
     [ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
     export DISPLAY=":$(cat "$work/display")"
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-    export LC_ALL=C
 }
