@@ -155,7 +155,9 @@ void BatchRun::read(int fd, std::string_view name) {
     LineReader::Status status = LineReader::Status::End;
     while (!stopped() && (status = reader.next(line)) == LineReader::Status::Line) {
         if (line.overlong) {
-            if (file.recordOpen()) failRecord(file);
+            // Reading an open record's lines again can open another record: every one of them
+            // is reported before this line, so that messages keep the order of the lines.
+            while (file.recordOpen() && !stopped()) failRecord(file);
             if (stopped()) break;
             rejectLine(name, line.number,
                        "te lang: meer dan " + std::to_string(kMaxLineLength) + " bytes");

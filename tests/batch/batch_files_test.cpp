@@ -261,6 +261,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "effectmaten-batch: @a: regel 1: veld 1 heeft geen sluitend aanhalingsteken\n"
                  "effectmaten-batch: @a: regel 3: 4 aantallen verwacht, 3 gevonden\n",
                  1},
+        // Reading a failed record's lines again opens another record, which an
+        // overlong line then fails: the messages keep the order of the lines.
+        FileCase{"OverlongLineAfterTwoOpenRecords",
+                 {{"a", "\"a,1\nx\",\"b,1\n" + std::string(5000, ' ') + "\n1,0,1,8\n"}},
+                 {"@a"},
+                 "",
+                 kTieRow,
+                 "effectmaten-batch: @a: regel 1: veld 2 heeft geen sluitend aanhalingsteken\n"
+                 "effectmaten-batch: @a: regel 2: veld 2 heeft geen sluitend aanhalingsteken\n"
+                 "effectmaten-batch: @a: regel 3: te lang: meer dan 4096 bytes\n",
+                 1},
         // The quote closes on the next line, but text follows it.
         FileCase{"QuoteClosedOnALaterLineThenText",
                  {{"a", "10,\"90,20,80\n10,90\"x,20,80\n1,0,1,8\n"}},
