@@ -13,6 +13,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root/scripts/lib/x_server.sh"
+source "$root/scripts/lib/wine_prefix.sh"
 
 for tool in Xvfb openbox; do
     if ! command -v "$tool" >/dev/null; then
@@ -24,25 +25,7 @@ done
 prefix=$(realpath -m "$1")
 loader=${EFFECTMATEN_WINE_LOADER:-/usr/lib/wine/wine64}
 
-dpi=${EFFECTMATEN_WINE_DPI:-}
-if [ -n "$dpi" ]; then
-    if ! [[ "$dpi" =~ ^[1-9][0-9]*$ ]]; then
-        echo "$0: EFFECTMATEN_WINE_DPI must be a number of pixels per inch, not '$dpi'" >&2
-        exit 2
-    fi
-    set_density="$prefix/effectmaten-dpi-$dpi"
-    if [ ! -f "$set_density" ]; then
-        if ls "$prefix"/effectmaten-dpi-* >/dev/null 2>&1; then
-            echo "$0: the prefix $prefix is set for another density: give it a prefix of its own" >&2
-            exit 2
-        fi
-        env -u DISPLAY -u WAYLAND_DISPLAY "$root/scripts/wine-run.sh" "$prefix" reg add \
-            'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
-        WINEPREFIX=$prefix "$(dirname "$loader")/wineserver" -w
-        touch "$set_density"
-    fi
-    export X_SERVER_DPI=$dpi
-fi
+prepare_wine_prefix "$prefix" "${EFFECTMATEN_WINE_DPI:-}" || exit 2
 
 start_x_server
 cleanup() {

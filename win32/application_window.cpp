@@ -98,6 +98,8 @@ HWND applicationWindow() { return theWindow; }
 
 void setApplicationMainWindow(HWND mainWindow) { theMainWindow = mainWindow; }
 
+HWND applicationMainWindow() { return theMainWindow; }
+
 std::wstring applicationTitle() { return theTitle.empty() ? programFileName() : theTitle; }
 
 void setApplicationTitle(std::wstring_view title) {

@@ -18,6 +18,8 @@ HWND applicationWindow();
 // The window it hands the focus to when the program is activated from the taskbar, and closes
 // when the program is closed from there.
 void setApplicationMainWindow(HWND mainWindow);
+// The main window, once there is one; the owner of the program's messages.
+HWND applicationMainWindow();
 
 // The application title: the program's file name (without ".exe") until the program names itself.
 std::wstring applicationTitle();

@@ -2,6 +2,7 @@
 #include "win32/default_error_display.h"
 
 #include "win32/application_window.h"
+#include "win32/modal_state.h"
 #include "win32/text_encoding.h"
 #include "window_model/error_display.h"
 
@@ -15,6 +16,8 @@ std::wstring boxText(const std::exception_ptr& error) {
 
 void ShowDefaultErrorDisplay(const std::exception_ptr& error) {
     const std::wstring text = boxText(error);
+    // The handler that failed is still on the stack below the box: the main window must stay.
+    const ModalWindowScope modal;
     // Over the window the user was working in, so it stays modal to it.
     MessageBoxW(GetActiveWindow(), text.c_str(), applicationTitle().c_str(),
                 MB_OK | MB_ICONERROR | MB_TASKMODAL);

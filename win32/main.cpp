@@ -4,9 +4,10 @@
 #include "win32/default_error_display.h"
 #include "win32/startup.h"
 
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+// The show command is the launcher's: what its shortcut or `start /max` asked for.
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
     try {
-        return runEffectmaten();
+        return runEffectmaten({}, showCommand);
     } catch (...) {
         ShowLastResortBox(std::current_exception());
         return 1;

@@ -4,13 +4,17 @@
 #include <commctrl.h>
 #include <imm.h>
 
+#include <windowsx.h>
+
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 #include "win32/accessible_name.h"
 #include "win32/application_window.h"
 #include "win32/default_error_display.h"
 #include "win32/message_dialog.h"
+#include "win32/modal_state.h"
 #include "win32/text_encoding.h"
 #include "win32/window_text.h"
 #include "window_model/control_captions.h"
@@ -23,6 +27,9 @@ TForm1* Form1 = nullptr;
 namespace {
 
 constexpr UINT_PTR kFieldSubclassId = 1;
+
+// The one entry of a result's context menu.
+constexpr std::string_view kCopyResultCaption = "&Kopiëren";
 
 // The design font and the pixel height it is given on this screen.
 HFONT windowFont(double scale, std::uint8_t style) {
@@ -134,6 +141,7 @@ TForm1::TForm1(HWND owner, TForm1** reference, const CreationHandler& onCreate)
     SelectObject(measuring_, fonts_[wd::kPlain]);
     readDecimalSeparator();
 
+    // Scroll bars come and go with the window's size, as the contents need them.
     const DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
     const DWORD exStyle = WS_EX_CONTROLPARENT;
     RECT frame = {0, 0, window_scale::scaledPixels(wd::kClientWidth, scale_),
@@ -143,13 +151,30 @@ TForm1::TForm1(HWND owner, TForm1** reference, const CreationHandler& onCreate)
     CreateWindowExW(exStyle, kMainWindowClass, caption.c_str(), style, wd::kFrameLeft,
                     wd::kFrameTop, frame.right - frame.left, frame.bottom - frame.top, owner,
                     nullptr, instance, this);
-    if (window_ == nullptr) throw std::runtime_error("The main window could not be created");
-    buildControls();
+    if (window_ == nullptr) {
+        releaseDrawingObjects();
+        throw std::runtime_error("The main window could not be created");
+    }
+    try {
+        buildControls();
+    } catch (...) {
+        // A half-built window goes quietly: it is no longer this object's, and closing it must
+        // not end the program's message loop before the failure has been shown.
+        SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+        DestroyWindow(window_);
+        window_ = nullptr;
+        releaseDrawingObjects();
+        throw;
+    }
     built_ = true;
+    // The first window built is the program's main window: its messages are owned by it.
+    if (applicationMainWindow() == nullptr) setApplicationMainWindow(window_);
+    updateScrollBars();
 
     // The window opens with the first count field focused and its text selected, so the first
     // digit typed replaces it.
     savedFocus_ = countEdit(count_entry::CountField::IndexAan);
+    lastCount_ = savedFocus_;
     SendMessageW(savedFocus_, EM_SETSEL, 0, -1);
 
     // The creation handler runs inside a guard of its own: the window is built all the same.
@@ -164,9 +189,20 @@ TForm1::TForm1(HWND owner, TForm1** reference, const CreationHandler& onCreate)
 }
 
 TForm1::~TForm1() {
-    if (window_ != nullptr) DestroyWindow(window_);
-    DeleteDC(measuring_);
-    for (HFONT font : fonts_) DeleteObject(font);
+    if (window_ != nullptr) {
+        if (applicationMainWindow() == window_) setApplicationMainWindow(nullptr);
+        DestroyWindow(window_);
+    }
+    releaseDrawingObjects();
+}
+
+void TForm1::releaseDrawingObjects() {
+    if (measuring_ != nullptr) DeleteDC(measuring_);
+    measuring_ = nullptr;
+    for (HFONT& font : fonts_) {
+        if (font != nullptr) DeleteObject(font);
+        font = nullptr;
+    }
 }
 
 void TForm1::buildControls() {
@@ -218,6 +254,17 @@ void TForm1::buildControls() {
         } else if (c.role == wd::EditRole::Total) {
             totalEdits_[totals++] = control;
         }
+    }
+
+    // The contents reach as far as the design, or a control made a pixel larger by its font.
+    contentWidth_ = scaled(wd::kContentWidth);
+    contentHeight_ = scaled(wd::kContentHeight);
+    for (HWND control : controls_) {
+        RECT r;
+        GetWindowRect(control, &r);
+        MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&r), 2);
+        contentWidth_ = std::max(contentWidth_, static_cast<int>(r.right));
+        contentHeight_ = std::max(contentHeight_, static_cast<int>(r.bottom));
     }
 
     // Tab visits the tab stops in their order: the system follows the order of the windows.
@@ -272,8 +319,11 @@ void TForm1::showResultText(std::size_t index, std::string_view text) {
     GetWindowRect(field, &r);
     MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&r), 2);
     if (r.right - r.left != width) {
-        SetWindowPos(field, nullptr, resultRightEdges_[index] - width, r.top, width,
+        // Moved without drawing: the new text below draws the field once. What a shorter field
+        // leaves uncovered is the window's own background again, and must be painted as such.
+        SetWindowPos(field, nullptr, resultRightEdges_[index] - scrollX_ - width, r.top, width,
                      r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+        InvalidateRect(window_, &r, TRUE);
     }
     SetWindowTextW(field, newText.c_str());
 }
@@ -295,12 +345,25 @@ LRESULT CALLBACK TForm1::procedure(HWND window, UINT message, WPARAM wParam, LPA
 LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_COMMAND:
-            if (HIWORD(wParam) == EN_CHANGE && built_) {
-                for (const count_entry::CountField field : count_entry::kCountFields)
-                    if (countEdit(field) == reinterpret_cast<HWND>(lParam))
-                        model_->IndexAanEditChange(field);
+            if (!built_) return 0;
+            for (const count_entry::CountField field : count_entry::kCountFields) {
+                if (countEdit(field) != reinterpret_cast<HWND>(lParam)) continue;
+                if (HIWORD(wParam) == EN_CHANGE) model_->IndexAanEditChange(field);
+                if (HIWORD(wParam) == EN_SETFOCUS) enteredCountField(countEdit(field));
             }
             return 0;
+        case WM_SIZE:
+            updateScrollBars();
+            return 0;
+        case WM_HSCROLL:
+        case WM_VSCROLL:
+            scrollWith(message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wParam));
+            return 0;
+        case WM_MOUSEWHEEL: {
+            const int lines = -GET_WHEEL_DELTA_WPARAM(wParam) * 3 / WHEEL_DELTA;
+            scrollBy(0, lines * window_scale::scaledPixels(wd::kTextHeight, scale_));
+            return 0;
+        }
         case WM_SETTINGCHANGE:
             // A change of the regional settings: the results are rewritten with the new symbol.
             if (lParam != 0 && lstrcmpiW(reinterpret_cast<const wchar_t*>(lParam), L"intl") == 0) {
@@ -326,7 +389,9 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             break;
         case WM_CLOSE:
-            if (messageDialogIsUp()) return 0;  // the dialog is answered first
+            // A message or an error box is answered first: the handler that showed it is still
+            // running, on this window.
+            if (modalWindowIsUp()) return 0;
             DestroyWindow(window_);
             return 0;
         case WM_DESTROY:
@@ -349,12 +414,27 @@ LRESULT CALLBACK TForm1::fieldProcedure(HWND field, UINT message, WPARAM wParam,
 LRESULT TForm1::handleFieldMessage(HWND field, UINT message, WPARAM wParam, LPARAM lParam) {
     const bool isCount =
         std::find(countEdits_.begin(), countEdits_.end(), field) != countEdits_.end();
+    if (const auto result = std::find(resultFields_.begin(), resultFields_.end(), field);
+        result != resultFields_.end()) {
+        const auto index = static_cast<std::size_t>(result - resultFields_.begin());
+        return handleResultMessage(field, index, message, wParam, lParam);
+    }
     switch (message) {
         case WM_CHAR:
             // Typed characters and control codes as the keyboard delivers them: Ctrl+C, V, X and
             // Z arrive as 3, 22, 24 and 26 and are dropped; Backspace and Ctrl+H both give 8.
             if (isCount && !count_entry::typedCharacterPasses(static_cast<char32_t>(wParam)))
                 return 0;
+            break;
+        case WM_UNICHAR:
+            // Characters sent as UTF-32 by input tools: judged as typed ones. Asked whether the
+            // field takes them at all, it says yes.
+            if (wParam == UNICODE_NOCHAR) return TRUE;
+            if (isCount) {
+                if (count_entry::typedCharacterPasses(static_cast<char32_t>(wParam)))
+                    return DefSubclassProc(field, WM_CHAR, wParam, lParam);
+                return FALSE;
+            }
             break;
         case WM_IME_CHAR:
             if (isCount) {
@@ -378,4 +458,161 @@ LRESULT TForm1::handleFieldMessage(HWND field, UINT message, WPARAM wParam, LPAR
             break;
     }
     return DefSubclassProc(field, message, wParam, lParam);
+}
+
+// Results keep no focus, so that digits typed after a click on one still go to the count field
+// the user was in; a result is copied whole through its context menu.
+LRESULT TForm1::handleResultMessage(HWND field, std::size_t index, UINT message, WPARAM wParam,
+                                    LPARAM lParam) {
+    switch (message) {
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+        case WM_LBUTTONUP:
+        case WM_MBUTTONDOWN:
+        case WM_MBUTTONDBLCLK:
+        case WM_RBUTTONDOWN:
+        case WM_RBUTTONDBLCLK:
+            return 0;
+        case WM_RBUTTONUP:
+            // The system turns it into WM_CONTEXTMENU; the edit control's own menu would take
+            // the focus.
+            return DefWindowProcW(field, message, wParam, lParam);
+        case WM_SETCURSOR:
+            SetCursor(LoadCursorW(nullptr, IDC_ARROW));
+            return TRUE;
+        case WM_SETFOCUS:
+            SetFocus(lastCountField());
+            return 0;
+        case WM_CONTEXTMENU:
+            showResultMenu(field, index, lParam);
+            return 0;
+        case WM_GETOBJECT:
+            for (std::size_t i = 0; i < controls_.size(); ++i) {
+                if (controls_[i] != field || accessibleNames_[i].empty()) continue;
+                if (const LRESULT answer = answerWithAccessibleName(
+                        field, wParam, lParam, accessibleNames_[i], accessibleDescriptions_[i]))
+                    return answer;
+            }
+            break;
+        case WM_NCDESTROY:
+            RemoveWindowSubclass(field, fieldProcedure, kFieldSubclassId);
+            break;
+        default:
+            break;
+    }
+    return DefSubclassProc(field, message, wParam, lParam);
+}
+
+void TForm1::showResultMenu(HWND field, std::size_t index, LPARAM where) {
+    POINT at = {GET_X_LPARAM(where), GET_Y_LPARAM(where)};
+    if (where == -1) {  // from the keyboard: below the result
+        RECT r;
+        GetWindowRect(field, &r);
+        at = {r.left, r.bottom};
+    }
+    HMENU menu = CreatePopupMenu();
+    if (menu == nullptr) throw std::runtime_error("The result's menu could not be made");
+    constexpr UINT kCopy = 1;
+    const std::wstring caption = widened(kCopyResultCaption);
+    AppendMenuW(menu, MF_STRING, kCopy, caption.c_str());
+    const UINT chosen = static_cast<UINT>(TrackPopupMenu(
+        menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x, at.y, 0, window_, nullptr));
+    DestroyMenu(menu);
+    if (chosen == kCopy) copyResult(index);
+}
+
+void TForm1::copyResult(std::size_t index) const {
+    const std::wstring text = windowText(resultFields_[index]);
+    if (!OpenClipboard(window_)) return;  // another program holds it: nothing is copied
+    EmptyClipboard();
+    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+        std::memcpy(GlobalLock(memory), text.c_str(), bytes);
+        GlobalUnlock(memory);
+        if (SetClipboardData(CF_UNICODETEXT, memory) == nullptr) GlobalFree(memory);
+    }
+    CloseClipboard();
+}
+
+HWND TForm1::lastCountField() const {
+    return lastCount_ != nullptr ? lastCount_ : countEdit(count_entry::CountField::IndexAan);
+}
+
+// A count field entered by Tab or a click: remembered, and scrolled into view.
+void TForm1::enteredCountField(HWND field) {
+    lastCount_ = field;
+    RECT r, client;
+    GetWindowRect(field, &r);
+    MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&r), 2);
+    GetClientRect(window_, &client);
+    int dx = 0, dy = 0;
+    if (r.right > client.right) dx = r.right - client.right;
+    if (r.left - dx < 0) dx = r.left;
+    if (r.bottom > client.bottom) dy = r.bottom - client.bottom;
+    if (r.top - dy < 0) dy = r.top;
+    scrollBy(dx, dy);
+}
+
+// The contents scroll when the client area is smaller than they are: a bar appears for each
+// direction that needs one, and a larger window shows them from the top-left corner again.
+void TForm1::updateScrollBars() {
+    if (updatingScrollBars_ || window_ == nullptr || !built_) return;
+    updatingScrollBars_ = true;
+    // A bar that comes or goes changes the client area, and so perhaps the other bar's need.
+    for (int pass = 0; pass < 3; ++pass) {
+        RECT before;
+        GetClientRect(window_, &before);
+        SCROLLINFO info = {sizeof info, SIF_RANGE | SIF_PAGE, 0, 0, 0, 0, 0};
+        info.nMax = contentWidth_ - 1;
+        info.nPage = static_cast<UINT>(before.right);
+        SetScrollInfo(window_, SB_HORZ, &info, FALSE);
+        info.nMax = contentHeight_ - 1;
+        info.nPage = static_cast<UINT>(before.bottom);
+        SetScrollInfo(window_, SB_VERT, &info, FALSE);
+        RECT after;
+        GetClientRect(window_, &after);
+        if (EqualRect(&before, &after)) break;
+    }
+    updatingScrollBars_ = false;
+    scrollBy(0, 0);  // keeps the position within the new range
+}
+
+void TForm1::scrollBy(int dx, int dy) {
+    RECT client;
+    GetClientRect(window_, &client);
+    const int x = std::clamp(scrollX_ + dx, 0, std::max(0, contentWidth_ - int(client.right)));
+    const int y = std::clamp(scrollY_ + dy, 0, std::max(0, contentHeight_ - int(client.bottom)));
+    if (x != scrollX_ || y != scrollY_) {
+        ScrollWindowEx(window_, scrollX_ - x, scrollY_ - y, nullptr, nullptr, nullptr, nullptr,
+                       SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
+        scrollX_ = x;
+        scrollY_ = y;
+    }
+    SCROLLINFO info = {sizeof info, SIF_POS, 0, 0, 0, scrollX_, 0};
+    SetScrollInfo(window_, SB_HORZ, &info, TRUE);
+    info.nPos = scrollY_;
+    SetScrollInfo(window_, SB_VERT, &info, TRUE);
+}
+
+void TForm1::scrollWith(int bar, WORD request) {
+    SCROLLINFO info = {sizeof info, SIF_ALL, 0, 0, 0, 0, 0};
+    GetScrollInfo(window_, bar, &info);
+    const int line = window_scale::scaledPixels(wd::kTextHeight, scale_);
+    const int page = static_cast<int>(info.nPage);
+    int target = info.nPos;
+    switch (request) {
+        case SB_LINEUP: target -= line; break;
+        case SB_LINEDOWN: target += line; break;
+        case SB_PAGEUP: target -= page; break;
+        case SB_PAGEDOWN: target += page; break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION: target = info.nTrackPos; break;
+        case SB_TOP: target = info.nMin; break;
+        case SB_BOTTOM: target = info.nMax; break;
+        default: return;
+    }
+    if (bar == SB_HORZ)
+        scrollBy(target - scrollX_, 0);
+    else
+        scrollBy(0, target - scrollY_);
 }

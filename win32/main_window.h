@@ -48,6 +48,12 @@ class TForm1 {
     // The scale the window was built at: the screen's pixels per inch over 96.
     double scale() const { return scale_; }
 
+    // How far the contents are scrolled, in pixels, when the window is smaller than they are.
+    POINT scrollPosition() const { return {scrollX_, scrollY_}; }
+
+    // Puts a result's whole text on the clipboard, as its context menu's "Kopiëren" does.
+    void copyResult(std::size_t index) const;
+
   private:
     class View;
     friend class View;
@@ -56,14 +62,22 @@ class TForm1 {
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handleFieldMessage(HWND field, UINT message, WPARAM wParam, LPARAM lParam);
     void buildControls();
+    void releaseDrawingObjects();
     void showResultText(std::size_t index, std::string_view text);
+    void updateScrollBars();
+    void scrollBy(int dx, int dy);
+    void scrollWith(int bar, WORD request);
+    LRESULT handleResultMessage(HWND field, std::size_t index, UINT message, WPARAM wParam,
+                                LPARAM lParam);
+    HWND lastCountField() const;
+    void enteredCountField(HWND field);
+    void showResultMenu(HWND field, std::size_t index, LPARAM where);
 
     HWND window_ = nullptr;
     double scale_ = 1.0;
     bool built_ = false;
-    HFONT fonts_[4] = {};
-    HDC measuring_ = nullptr;  // measures result texts in the plain font  // by style bits: plain,
-                               // bold, underline, bold and underlined
+    HFONT fonts_[4] = {};  // by style bits: plain, bold, underline, bold and underlined
+    HDC measuring_ = nullptr;  // measures result texts in the plain font
     std::array<HWND, window_description::kControls.size()> controls_ = {};
     std::array<HWND, 4> countEdits_ = {};
     std::array<HWND, 2> totalEdits_ = {};
@@ -73,6 +87,11 @@ class TForm1 {
     std::array<std::wstring, window_description::kControls.size()> accessibleNames_;
     std::array<std::wstring, window_description::kControls.size()> accessibleDescriptions_;
     HWND savedFocus_ = nullptr;  // the control that has the focus while the window is active
+    HWND lastCount_ = nullptr;   // the count field the user was last in
+    // The contents' size, and how far they are scrolled when the window is smaller.
+    int contentWidth_ = 0, contentHeight_ = 0;
+    int scrollX_ = 0, scrollY_ = 0;
+    bool updatingScrollBars_ = false;
     std::unique_ptr<View> view_;
     std::unique_ptr<count_entry::CountEntry> model_;
 };

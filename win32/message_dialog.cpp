@@ -10,6 +10,7 @@
 
 #include "win32/application_window.h"
 #include "win32/default_error_display.h"
+#include "win32/modal_state.h"
 #include "win32/text_encoding.h"
 #include "window_model/message_layout.h"
 
@@ -18,10 +19,11 @@ namespace md = message_dialog;
 
 namespace {
 
-int dialogsUp = 0;
-
+// The dialog's window and what it holds. Whatever way the dialog ends, a failure halfway
+// included, the window goes before the form it points to, and the font with it.
 struct MessageForm {
     HWND window = nullptr;
+    HFONT font = nullptr;
     std::vector<HWND> buttons;
     std::vector<int> results;
     std::vector<std::string> captions;  // UTF-8, for the accelerator rule
@@ -29,6 +31,17 @@ struct MessageForm {
     std::optional<std::size_t> cancelButton;
     int result = mrNone;
     bool closed = false;
+
+    MessageForm() = default;
+    MessageForm(const MessageForm&) = delete;
+    MessageForm& operator=(const MessageForm&) = delete;
+    ~MessageForm() {
+        if (window != nullptr) {
+            SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+            DestroyWindow(window);
+        }
+        if (font != nullptr) DeleteObject(font);
+    }
 };
 
 const wchar_t* systemIconOf(std::uint8_t dialogType) {
@@ -77,15 +90,12 @@ ml::Size textSize(HDC dc, const std::wstring& text, UINT format, int width = 0) 
     return {r.right - r.left, r.bottom - r.top};
 }
 
-void place(HWND control, const ml::Rect& r) {
-    SetWindowPos(control, nullptr, r.x, r.y, r.width, r.height, SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 void press(const MessageForm& form, std::optional<std::size_t> button) {
     if (button) SendMessageW(form.buttons[*button], BM_CLICK, 0, 0);
 }
 
-LRESULT handleFormMessage(MessageForm& form, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT handleFormMessage(MessageForm& form, HWND window, UINT message, WPARAM wParam,
+                          LPARAM lParam) {
     switch (message) {
         case WM_COMMAND: {
             for (std::size_t i = 0; i < form.buttons.size(); ++i) {
@@ -103,22 +113,25 @@ LRESULT handleFormMessage(MessageForm& form, UINT message, WPARAM wParam, LPARAM
             form.result = mrCancel;
             form.closed = true;
             return 0;
+        case WM_NCDESTROY:
+            form.window = nullptr;
+            return DefWindowProcW(window, message, wParam, lParam);
         default:
-            return DefWindowProcW(form.window, message, wParam, lParam);
+            return DefWindowProcW(window, message, wParam, lParam);
     }
 }
 
 LRESULT CALLBACK formProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return guardedProcedure([&]() -> LRESULT {
         if (message == WM_NCCREATE) {
-            auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
-            SetWindowLongPtrW(window, GWLP_USERDATA,
-                              reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+            auto* form = static_cast<MessageForm*>(
+                reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+            form->window = window;
+            SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
         }
         auto* form = reinterpret_cast<MessageForm*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-        if (form == nullptr || form->window == nullptr)
-            return DefWindowProcW(window, message, wParam, lParam);
-        return handleFormMessage(*form, message, wParam, lParam);
+        if (form == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+        return handleFormMessage(*form, window, message, wParam, lParam);
     });
 }
 
@@ -160,45 +173,26 @@ bool handledKey(MessageForm& form, const MSG& msg) {
     return false;
 }
 
-}  // namespace
-
-bool messageDialogIsUp() { return dialogsUp > 0; }
-
-int ShowDutchMessage(std::wstring_view message, std::uint8_t dialogType, ButtonSet buttons,
-                     std::int32_t helpContext) {
-    return ShowDutchMessageAt(message, dialogType, buttons, helpContext, -1, -1);
-}
-
-int ShowDutchMessageAt(std::wstring_view messageText, std::uint8_t dialogType, ButtonSet buttons,
-                       std::int32_t /*helpContext: no help system*/, int x, int y) {
-    HINSTANCE instance = GetModuleHandleW(nullptr);
-    registerFormClass(instance);
-    const std::wstring message(messageText);
-    const int dpi = screenPixelsPerInch();
-
-    // Built as at 96 pixels per inch, then rescaled by the screen's pixels per inch.
+// The dialog's sizes at 96 pixels per inch, measured in the system's message font, and the
+// captions and results of its buttons.
+ml::MessageMeasures measure(MessageForm& form, const std::wstring& message, bool hasIcon,
+                            const std::vector<std::size_t>& kinds, int dpi) {
     HFONT designFont = messageFontAt(ml::kDesignPixelsPerInch, dpi);
     HDC dc = CreateCompatibleDC(nullptr);
     HGDIOBJ oldFont = SelectObject(dc, designFont);
-
-    MessageForm form;
-    std::vector<std::wstring> captions;
     ml::MessageMeasures measures;
-    const wchar_t* icon = systemIconOf(dialogType);
-    measures.hasIcon = icon != nullptr;
+    measures.hasIcon = hasIcon;
     measures.screen = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     measures.oneLineText = textSize(dc, message, DT_SINGLELINE);
     const std::optional<int> wrapWidth =
         ml::wrapWidthFor(measures.oneLineText.width, measures.screen.width);
     if (wrapWidth)
         measures.wrappedTextHeight = textSize(dc, message, DT_WORDBREAK, *wrapWidth).height;
-    const std::vector<std::size_t> kinds = md::buttonKindsOf(buttons);
     for (const std::size_t kind : kinds) {
         form.captions.push_back(md::dutchCaptionOf(kind));
-        captions.push_back(widened(form.captions.back()));
         form.results.push_back(md::kButtonKinds[kind].result);
         // A button asks for its caption with room around it, as the system's buttons do.
-        const ml::Size caption = textSize(dc, captions.back(), DT_SINGLELINE);
+        const ml::Size caption = textSize(dc, widened(form.captions.back()), DT_SINGLELINE);
         measures.largestButton.width = std::max(measures.largestButton.width, caption.width + 16);
         measures.largestButton.height =
             std::max(measures.largestButton.height, caption.height + 10);
@@ -207,8 +201,15 @@ int ShowDutchMessageAt(std::wstring_view messageText, std::uint8_t dialogType, B
     SelectObject(dc, oldFont);
     DeleteDC(dc);
     DeleteObject(designFont);
-    const ml::MessageLayout layout = ml::layOutMessage(measures);
+    return measures;
+}
 
+// The dialog's window and controls, laid out and scaled to the screen, hidden; throws when the
+// system refuses one of them.
+void create(MessageForm& form, const std::wstring& message, std::uint8_t dialogType,
+            ButtonSet buttons, const ml::MessageLayout& layout, const std::vector<std::size_t>& kinds,
+            HWND owner, int dpi, int x, int y) {
+    HINSTANCE instance = GetModuleHandleW(nullptr);
     const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
     // A dialog frame: no icon in the title bar.
     const DWORD exStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
@@ -222,7 +223,6 @@ int ShowDutchMessageAt(std::wstring_view messageText, std::uint8_t dialogType, B
     placement = ml::placedAt(placement, x, y);
     const ml::Point corner = ml::framedPosition(placement, margins);
 
-    HWND owner = GetActiveWindow();
     const std::wstring title = titleOf(dialogType);
     form.window = CreateWindowExW(exStyle, kMessageFormClass, title.c_str(), style, corner.x,
                                   corner.y, frame.right - frame.left, frame.bottom - frame.top,
@@ -230,42 +230,45 @@ int ShowDutchMessageAt(std::wstring_view messageText, std::uint8_t dialogType, B
     if (form.window == nullptr)
         throw std::runtime_error("The message could not be shown (" +
                                  std::to_string(GetLastError()) + ")");
-    SetWindowLongPtrW(form.window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&form));
 
     auto scaled = [dpi](const ml::Rect& r) {
         return ml::scaledRect(r, dpi, ml::kDesignPixelsPerInch);
     };
-    HFONT font = messageFontAt(dpi, dpi);
-    auto child = [&](const wchar_t* cls, const std::wstring& text, DWORD childStyle, int id) {
+    form.font = messageFontAt(dpi, dpi);
+    auto child = [&](const wchar_t* cls, const std::wstring& text, DWORD childStyle, int id,
+                     const ml::Rect& place) {
+        const ml::Rect r = scaled(place);
         HWND control = CreateWindowExW(
-            0, cls, text.c_str(), WS_CHILD | WS_VISIBLE | childStyle, 0, 0, 0, 0, form.window,
-            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
-        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+            0, cls, text.c_str(), WS_CHILD | WS_VISIBLE | childStyle, r.x, r.y, r.width, r.height,
+            form.window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+        if (control == nullptr)
+            throw std::runtime_error("The message could not be shown (" +
+                                     std::to_string(GetLastError()) + ")");
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(form.font), FALSE);
         return control;
     };
-    if (icon != nullptr) {
-        HWND image = child(L"STATIC", L"", SS_ICON, kMessageIconId);
+    if (const wchar_t* icon = systemIconOf(dialogType)) {
+        HWND image = child(L"STATIC", L"", SS_ICON, kMessageIconId, layout.icon);
         SendMessageW(image, STM_SETICON, reinterpret_cast<WPARAM>(LoadIconW(nullptr, icon)), 0);
-        place(image, scaled(layout.icon));
     }
-    HWND text =
-        child(L"STATIC", message, layout.wrapped ? SS_LEFT : SS_LEFTNOWORDWRAP, kMessageTextId);
-    place(text, scaled(layout.message));
+    child(L"STATIC", message, layout.wrapped ? SS_LEFT : SS_LEFTNOWORDWRAP, kMessageTextId,
+          layout.message);
     const auto defaultKind = md::defaultButtonKindOf(buttons);
     const auto cancelKind = md::cancelButtonKindOf(buttons);
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         const bool isDefault = defaultKind == kinds[i];
-        HWND button = child(L"BUTTON", captions[i],
-                            WS_TABSTOP | (isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON),
-                            kFirstButtonId + static_cast<int>(kinds[i]));
-        place(button, scaled(layout.buttons[i]));
-        form.buttons.push_back(button);
+        form.buttons.push_back(child(L"BUTTON", widened(form.captions[i]),
+                                     WS_TABSTOP | (isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON),
+                                     kFirstButtonId + static_cast<int>(kinds[i]),
+                                     layout.buttons[i]));
         if (isDefault) form.defaultButton = i;
         if (cancelKind == kinds[i]) form.cancelButton = i;
     }
+}
 
-    // Modal: the window below takes no input while the dialog is up.
-    ++dialogsUp;
+// Shows the dialog and runs its loop until it closes; the owner takes no input meanwhile.
+int runModal(MessageForm& form, HWND owner) {
+    const ModalWindowScope modal;
     const bool ownerWasEnabled = owner != nullptr && !EnableWindow(owner, FALSE);
     ShowWindow(form.window, SW_SHOWNORMAL);
     if (!form.buttons.empty()) SetFocus(form.buttons.front());  // the first button comes first
@@ -283,9 +286,35 @@ int ShowDutchMessageAt(std::wstring_view messageText, std::uint8_t dialogType, B
     }
     // The owner is enabled before the dialog goes, so that the focus returns to it.
     if (ownerWasEnabled) EnableWindow(owner, TRUE);
-    DestroyWindow(form.window);
-    --dialogsUp;
-    DeleteObject(font);
     if (quit) PostQuitMessage(static_cast<int>(msg.wParam));  // for the loop that ends the program
     return form.closed ? form.result : mrCancel;
+}
+
+// The program's main window owns its messages, whichever window happens to be active; before
+// there is one, the active window does.
+HWND dialogOwner() {
+    HWND main = applicationMainWindow();
+    return main != nullptr && IsWindow(main) ? main : GetActiveWindow();
+}
+
+}  // namespace
+
+int ShowDutchMessage(std::wstring_view message, std::uint8_t dialogType, ButtonSet buttons,
+                     std::int32_t helpContext) {
+    return ShowDutchMessageAt(message, dialogType, buttons, helpContext, -1, -1);
+}
+
+int ShowDutchMessageAt(std::wstring_view messageText, std::uint8_t dialogType, ButtonSet buttons,
+                       std::int32_t /*helpContext: no help system*/, int x, int y) {
+    registerFormClass(GetModuleHandleW(nullptr));
+    const std::wstring message(messageText);
+    const int dpi = screenPixelsPerInch();
+    const std::vector<std::size_t> kinds = md::buttonKindsOf(buttons);
+    MessageForm form;
+    // Built as at 96 pixels per inch, then rescaled by the screen's pixels per inch.
+    const ml::MessageLayout layout =
+        ml::layOutMessage(measure(form, message, systemIconOf(dialogType) != nullptr, kinds, dpi));
+    HWND owner = dialogOwner();
+    create(form, message, dialogType, buttons, layout, kinds, owner, dpi, x, y);
+    return runModal(form, owner);
 }

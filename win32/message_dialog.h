@@ -15,8 +15,8 @@ inline constexpr int kFirstButtonId = 100;
 inline constexpr int kMessageTextId = 90;
 inline constexpr int kMessageIconId = 91;
 
-// Shows the dialog centred on the screen, modal to the active window of this thread, and
-// returns the modal result it closed with.
+// Shows the dialog centred on the screen, modal to the program's main window (before there is
+// one, to the active window of this thread), and returns the modal result it closed with.
 int ShowDutchMessage(std::wstring_view message, std::uint8_t dialogType, ButtonSet buttons,
                      std::int32_t helpContext);
 
@@ -25,5 +25,3 @@ int ShowDutchMessage(std::wstring_view message, std::uint8_t dialogType, ButtonS
 int ShowDutchMessageAt(std::wstring_view message, std::uint8_t dialogType, ButtonSet buttons,
                        std::int32_t helpContext, int x, int y);
 
-// Whether a message dialog is up, so that the window below it refuses to close.
-bool messageDialogIsUp();

@@ -25,9 +25,29 @@ int runMessageLoop(HWND mainWindow) {
     return got == 0 ? static_cast<int>(msg.wParam) : 1;
 }
 
+// A shortcut set to "Maximised" or "Minimised", or `start /max` and `start /min`, asks for these.
+void showAsLaunched(HWND mainWindow, int showCommand) {
+    switch (showCommand) {
+        case SW_SHOWMINIMIZED:
+        case SW_MINIMIZE:
+        case SW_SHOWMINNOACTIVE:
+        case SW_FORCEMINIMIZE:
+            // The program is its taskbar button; restoring that shows the main window.
+            ShowWindow(applicationWindow(), SW_SHOWMINNOACTIVE);
+            return;
+        case SW_SHOWMAXIMIZED:
+            ShowWindow(mainWindow, SW_SHOWMAXIMIZED);
+            break;
+        default:
+            ShowWindow(mainWindow, SW_SHOWNORMAL);
+            break;
+    }
+    SetForegroundWindow(mainWindow);
+}
+
 }  // namespace
 
-int runEffectmaten(const MainWindowBuilder& build) {
+int runEffectmaten(const MainWindowBuilder& build, int showCommand) {
     INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
     HINSTANCE instance = GetModuleHandleW(nullptr);
@@ -46,8 +66,7 @@ int runEffectmaten(const MainWindowBuilder& build) {
     }
     Form1 = form.get();
     setApplicationMainWindow(form->handle());
-    ShowWindow(form->handle(), SW_SHOWNORMAL);
-    SetForegroundWindow(form->handle());
+    showAsLaunched(form->handle(), showCommand);
     const int exitCode = runMessageLoop(form->handle());
     form.reset();
     Form1 = nullptr;

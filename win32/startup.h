@@ -12,5 +12,7 @@
 using MainWindowBuilder = std::function<std::unique_ptr<TForm1>(HWND owner)>;
 
 // Runs the program until the main window closes; the exit code: 0 after a normal close, 1 when
-// the main window could not be built ("Application Error" tells the user why).
-int runEffectmaten(const MainWindowBuilder& build = {});
+// the main window could not be built ("Application Error" tells the user why). The main window
+// opens as `showCommand` asks, the launcher's wish that the program was started with:
+// maximised, minimised to the taskbar button, or else at its designed place and size.
+int runEffectmaten(const MainWindowBuilder& build = {}, int showCommand = SW_SHOWNORMAL);

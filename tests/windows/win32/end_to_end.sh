@@ -110,6 +110,27 @@ else
     fail "pasting -5 showed no Fout dialog (field: $(shown | cut -f1))"
 fi
 
+# A right-click on a result offers "Kopiëren", which copies the whole result; the count field
+# keeps the focus, so the next digit typed goes into it.
+printf 'leeg' | xclip -selection clipboard
+read -r x y width height < <(xdotool getwindowgeometry --shell "$main" |
+    awk -F= '/^X=/{x=$2} /^Y=/{y=$2} /^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print x, y, w, h}')
+# RRBILabel's right edge is at 582, its row at 216, in the design's pixels at 96 per inch.
+xdotool mousemove $((x + 575)) $((y + 222)) click 3
+sleep 0.5
+xdotool key Return
+sleep 0.5
+rr_interval=$(shown | cut -f12)
+[ "$(xclip -selection clipboard -o)" = "$rr_interval" ] ||
+    fail "the result's menu copied '$(xclip -selection clipboard -o)', not '$rr_interval'"
+xdotool mousemove $((x + 575)) $((y + 222)) click 1
+sleep 0.3
+before=$(shown | cut -f1)
+xdotool type --delay 20 "4"
+sleep 0.3
+[ "$(shown | cut -f1)" = "${before}4" ] ||
+    fail "after a click on a result, 4 typed gave '$(shown | cut -f1)' in IndexAanEdit, not '${before}4'"
+
 # Alt+F4 closes the program with exit status 0.
 xdotool key alt+F4
 status=124
@@ -123,6 +144,48 @@ for _ in $(seq 100); do
 done
 program_pid=
 [ "$status" = 0 ] || fail "Alt+F4 ended the program with exit status $status"
+
+# Started as a shortcut set to "Maximised" or "Minimised" starts it: the window comes maximised
+# with its results filled in, or the program comes as its taskbar button alone.
+launch() {  # start.exe's option; the program runs until it is closed
+    "$loader" start /wait "$1" /unix "$program" &
+    program_pid=$!
+}
+wait_until_gone() {
+    for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || return 0; sleep 0.1; done
+    return 1
+}
+launch /max
+main=$(wait_for_window '^Berekening effectmaten bij dichotome uitkomsten$') ||
+    fail "start /max: no main window"
+sleep 0.5
+state=$(xprop -id "$main" _NET_WM_STATE 2>/dev/null)
+[[ "$state" == *_NET_WM_STATE_MAXIMIZED_VERT* && "$state" == *_NET_WM_STATE_MAXIMIZED_HORZ* ]] ||
+    fail "start /max: the main window is not maximised ($state)"
+[ "$(shown | cut -f5-)" = "$(printf '?\t?\t?\t?\t?\t?\t?\t?\t?\t?')" ] ||
+    fail "start /max: results '$(shown | cut -f5-)'"
+xdotool key alt+F4
+wait_until_gone || fail "start /max: the program did not close"
+
+launch /min
+application=
+for _ in $(seq 150); do
+    application=$(xdotool search --name '^Berekening effectmaten$' | head -n1)
+    [ -n "$application" ] && xprop -id "$application" WM_STATE 2>/dev/null | grep -q Iconic && break
+    sleep 0.1
+done
+xprop -id "$application" WM_STATE 2>/dev/null | grep -q Iconic ||
+    fail "start /min: the program is not minimised to its taskbar button"
+xdotool search --onlyvisible --name '^Berekening effectmaten bij dichotome uitkomsten$' >/dev/null &&
+    fail "start /min: the main window is shown"
+"$loader" "$reader" >/dev/null || fail "start /min: no main window was built"
+xdotool windowactivate "$application" 2>/dev/null
+main=$(wait_for_window '^Berekening effectmaten bij dichotome uitkomsten$') ||
+    fail "start /min: restoring the program showed no main window"
+xdotool windowactivate --sync "$main" 2>/dev/null
+xdotool key alt+F4
+wait_until_gone || fail "start /min: the program did not close"
+program_pid=
 
 [ "$failures" = 0 ] && echo "end to end: every check passed"
 exit $((failures > 0))

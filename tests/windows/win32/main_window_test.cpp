@@ -13,6 +13,7 @@
 
 #include "calc/result_texts.h"
 #include "modal_watcher.h"
+#include "refused_creation.h"
 #include "win32/application_window.h"
 #include "win32/message_dialog.h"
 #include "win32/text_encoding.h"
@@ -202,13 +203,22 @@ TEST_F(MainWindowTest, TheKeyFilterLetsDigitsAndBackspaceThrough) {
         {"Backspace or Ctrl+H, then the reset", WM_CHAR, 8, L"0"},
         {"input-method digit", WM_IME_CHAR, L'4', L"54"},
         {"input-method letter", WM_IME_CHAR, L'b', L"5"},
+        {"UTF-32 digit", WM_UNICHAR, L'6', L"56"},
+        {"UTF-32 letter", WM_UNICHAR, L'x', L"5"},
+        {"UTF-32 minus", WM_UNICHAR, L'-', L"5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         typeInto(CountField::IndexAf, L"5");
+        // A character that got through would make the count invalid: the message is answered.
+        whenShown(kMessageFormClass, [](HWND) { PostMessageW(GetFocus(), WM_KEYDOWN, VK_RETURN, 0); });
         SendMessageW(field(CountField::IndexAf), c.message, c.code, 1);
+        EXPECT_FALSE(watchedWindowWasShown());
+        stopWatching();
         EXPECT_EQ(windowText(field(CountField::IndexAf)), c.after);
     }
+    // Asked whether it takes UTF-32 characters, a field says yes.
+    EXPECT_EQ(SendMessageW(field(CountField::IndexAf), WM_UNICHAR, UNICODE_NOCHAR, 0), TRUE);
 }
 
 TEST_F(MainWindowTest, AnEmptiedFieldIsResetAndTheTableRecomputed) {
@@ -263,6 +273,57 @@ TEST_F(MainWindowTest, PastedTextThatIsNoCountShowsTheErrorAndQuestionMarks) {
     // The totals keep the last table of counts.
     EXPECT_EQ(text("IndexTotaalEdit"), L"100");
     EXPECT_TRUE(IsWindowEnabled(form_->handle()));
+}
+
+// Another window of the program active (as when an automation tool sets a count): the message
+// still belongs to the main window, which takes no input while it is up.
+TEST_F(MainWindowTest, TheMessageIsOwnedByTheMainWindowWhicheverWindowIsActive) {
+    HWND other = CreateWindowExW(0, L"Static", L"Ander venster", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                 0, 0, 200, 100, nullptr, nullptr, GetModuleHandleW(nullptr),
+                                 nullptr);
+    SetActiveWindow(other);
+    ASSERT_EQ(GetActiveWindow(), other);
+    HWND owner = nullptr;
+    bool mainWindowEnabled = true;
+    whenShown(kMessageFormClass, [&](HWND dialog) {
+        owner = GetWindow(dialog, GW_OWNER);
+        mainWindowEnabled = IsWindowEnabled(form_->handle());
+        PostMessageW(GetFocus(), WM_KEYDOWN, VK_RETURN, 0);
+    });
+    SendMessageW(field(CountField::RefAan), EM_SETSEL, 0, -1);
+    SendMessageW(field(CountField::RefAan), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"-5"));
+    ASSERT_TRUE(watchedWindowWasShown());
+    EXPECT_EQ(owner, form_->handle());
+    EXPECT_FALSE(mainWindowEnabled);
+    EXPECT_TRUE(IsWindowEnabled(form_->handle()));
+    DestroyWindow(other);
+}
+
+// The message cannot be made, so its handler fails and the error box comes up over it; Close on
+// the taskbar button meanwhile must not take the window from under the handler.
+TEST_F(MainWindowTest, TheWindowCannotBeClosedWhileAnErrorBoxIsUpOverAHandler) {
+    std::wstring boxTitle;
+    whenShown(L"#32770", [&](HWND box) {
+        boxTitle = windowText(box);
+        PostMessageW(owner_, WM_CLOSE, 0, 0);
+        answerLater(box, IDOK, 300);
+    });
+    {
+        const RefusedCreation refused(kMessageFormClass);
+        SendMessageW(field(CountField::RefAan), EM_SETSEL, 0, -1);
+        SendMessageW(field(CountField::RefAan), EM_REPLACESEL, TRUE,
+                     reinterpret_cast<LPARAM>(L"-5"));
+        EXPECT_TRUE(refused.refused());
+    }
+    ASSERT_TRUE(watchedWindowWasShown());
+    EXPECT_EQ(boxTitle, L"Berekening effectmaten");
+    EXPECT_TRUE(IsWindow(form_->handle()));
+    EXPECT_NE(form_->handle(), nullptr);
+    // Once the box is answered, the window closes as usual.
+    SendMessageW(owner_, WM_CLOSE, 0, 0);
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+    EXPECT_EQ(form_->handle(), nullptr);
 }
 
 TEST_F(MainWindowTest, TabAndShiftTabVisitTheCountFieldsInOrderAndSelectTheirText) {
@@ -335,6 +396,75 @@ TEST_F(MainWindowTest, ResultsKeepTheirRightEdgesForLongAndShortTexts) {
             EXPECT_LE(r.right - r.left, extent.cx + 2);
         }
     }
+}
+
+// A window smaller than its contents shows scroll bars and scrolls the contents; results keep
+// their right edges in the scrolled contents; at full size again, all is where it was.
+TEST_F(MainWindowTest, ASmallWindowScrollsItsContents) {
+    HWND window = form_->handle();
+    RECT full;
+    GetWindowRect(window, &full);
+    SetWindowPos(window, nullptr, 0, 0, 400, 180, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const LONG style = GetWindowLongW(window, GWL_STYLE);
+    EXPECT_TRUE(style & WS_HSCROLL);
+    EXPECT_TRUE(style & WS_VSCROLL);
+
+    SendMessageW(window, WM_HSCROLL, SB_BOTTOM, 0);
+    SendMessageW(window, WM_VSCROLL, SB_BOTTOM, 0);
+    EXPECT_GT(form_->scrollPosition().x, 0);
+    EXPECT_GT(form_->scrollPosition().y, 0);
+    typeTable(10, 90, 20, 80);
+    RECT client, last;
+    GetClientRect(window, &client);
+    GetWindowRect(named("NNTBILabel"), &last);
+    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&last), 2);
+    EXPECT_LE(last.right, client.right);
+    EXPECT_LE(last.bottom, client.bottom);
+    EXPECT_EQ(last.right, window_scale::scaledPixels(582, form_->scale()) - form_->scrollPosition().x);
+    EXPECT_EQ(text("NNTBILabel"), expectedTexts(10, 90, 20, 80, ".")[9]);
+
+    // Going to the first field from another scrolls it into view.
+    SetFocus(field(CountField::RefAf));
+    SetFocus(field(CountField::IndexAan));
+    RECT first;
+    GetWindowRect(field(CountField::IndexAan), &first);
+    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&first), 2);
+    EXPECT_GE(first.left, 0);
+    EXPECT_GE(first.top, 0);
+
+    SetWindowPos(window, nullptr, 0, 0, full.right - full.left, full.bottom - full.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_FALSE(GetWindowLongW(window, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL));
+    EXPECT_EQ(form_->scrollPosition().x, 0);
+    EXPECT_EQ(form_->scrollPosition().y, 0);
+    GetWindowRect(field(CountField::IndexAan), &first);
+    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&first), 2);
+    EXPECT_EQ(first.left, window_scale::scaledPixels(280, form_->scale()));
+    EXPECT_EQ(first.top, window_scale::scaledPixels(40, form_->scale()));
+}
+
+// A click on a result, or the focus given to it, leaves the user typing into the count field;
+// its context menu's copy puts the whole result on the clipboard.
+TEST_F(MainWindowTest, ResultsTakeNoFocusAndAreCopiedWhole) {
+    typeTable(10, 90, 20, 80);
+    SetFocus(field(CountField::RefAan));
+    HWND result = named("RRBILabel");
+    SendMessageW(result, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
+    SendMessageW(result, WM_LBUTTONUP, 0, MAKELPARAM(3, 3));
+    EXPECT_EQ(GetFocus(), field(CountField::RefAan));
+    SetFocus(result);
+    EXPECT_EQ(GetFocus(), field(CountField::RefAan));
+    SendMessageW(GetFocus(), EM_SETSEL, 2, 2);
+    type(GetFocus(), L"5");
+    EXPECT_EQ(windowText(field(CountField::RefAan)), L"205");
+
+    form_->copyResult(7);  // RRBILabel
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    auto* copied = static_cast<const wchar_t*>(GlobalLock(GetClipboardData(CF_UNICODETEXT)));
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(std::wstring(copied), text("RRBILabel"));
+    GlobalUnlock(GetClipboardData(CF_UNICODETEXT));
+    CloseClipboard();
 }
 
 TEST_F(MainWindowTest, AChangedDecimalSymbolRewritesTheResults) {

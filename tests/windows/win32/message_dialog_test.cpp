@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "modal_watcher.h"
+#include "refused_creation.h"
+#include "win32/modal_state.h"
 #include "window_model/message_layout.h"
 
 namespace {
@@ -232,6 +235,33 @@ TEST(Win32MessageDialog, IsScaledByTheScreensPixelsPerInch) {
     metrics.cbSize = sizeof metrics;
     SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
     EXPECT_EQ(font.lfHeight, metrics.lfMessageFont.lfHeight);
+}
+
+BOOL CALLBACK findMessageForm(HWND window, LPARAM found) {
+    wchar_t name[32] = {};
+    GetClassNameW(window, name, 32);
+    if (lstrcmpW(name, kMessageFormClass) == 0) *reinterpret_cast<HWND*>(found) = window;
+    return TRUE;
+}
+
+// A dialog whose window exists but whose button the system refuses: the call fails, and leaves
+// no window of it behind (which would point at the dialog's freed state) and no modal state.
+TEST(Win32MessageDialog, AFailureHalfwayLeavesNoWindowBehind) {
+    HWND owner = CreateWindowExW(0, L"Static", L"Eigenaar", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0,
+                                 0, 200, 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    SetActiveWindow(owner);
+    {
+        const RefusedCreation refused(L"Button");
+        EXPECT_THROW(ShowDutchMessage(L"Vraag", mtConfirmation, mbYes | mbNo, 0),
+                     std::runtime_error);
+        EXPECT_TRUE(refused.refused());
+    }
+    HWND left = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), findMessageForm, reinterpret_cast<LPARAM>(&left));
+    EXPECT_EQ(left, nullptr);
+    EXPECT_FALSE(modalWindowIsUp());
+    EXPECT_TRUE(IsWindowEnabled(owner));
+    DestroyWindow(owner);
 }
 
 }  // namespace

@@ -47,6 +47,33 @@ void whenShown(std::wstring windowClass, std::function<void(HWND)> act, std::wst
 
 bool watchedWindowWasShown() { return watch.shown; }
 
+void stopWatching() {
+    if (watch.timer != 0) KillTimer(nullptr, watch.timer);
+    watch.timer = 0;
+}
+
+namespace {
+
+struct Answer {
+    HWND window = nullptr;
+    int id = 0;
+    UINT_PTR timer = 0;
+};
+Answer answer;
+
+void CALLBACK onAnswerTimer(HWND, UINT, UINT_PTR, DWORD) {
+    KillTimer(nullptr, answer.timer);
+    answer.timer = 0;
+    PostMessageW(answer.window, WM_COMMAND, static_cast<WPARAM>(answer.id), 0);
+}
+
+}  // namespace
+
+void answerLater(HWND window, int id, UINT milliseconds) {
+    if (answer.timer != 0) KillTimer(nullptr, answer.timer);
+    answer = Answer{window, id, SetTimer(nullptr, 0, milliseconds, onAnswerTimer)};
+}
+
 std::wstring textOf(HWND window) { return windowText(window); }
 
 void discardQuitRequest() {

@@ -14,6 +14,12 @@ void whenShown(std::wstring windowClass, std::function<void(HWND)> act, std::wst
 // Whether the last watch found its window; false when the loop ended without it.
 bool watchedWindowWasShown();
 
+// Ends the last watch, whether or not it found its window.
+void stopWatching();
+
+// Presses a message box's or dialog's button `id` after `milliseconds`, from the loop it runs in.
+void answerLater(HWND window, int id, UINT milliseconds);
+
 // The text of a window, and of a dialog's control.
 std::wstring textOf(HWND window);
 

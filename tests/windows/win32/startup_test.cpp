@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "modal_watcher.h"
+#include "refused_creation.h"
 #include "win32/application_window.h"
 #include "win32/default_error_display.h"
 #include "win32/main_window.h"
@@ -35,6 +36,69 @@ TEST(Win32Startup, AMainWindowThatCannotBeBuiltGivesApplicationErrorAndExitCode1
     EXPECT_EQ(text, L"Geen venster.");
     EXPECT_EQ(exitCode, 1);
     EXPECT_EQ(applicationWindow(), nullptr);
+}
+
+TEST(Win32Startup, AControlThatCannotBeMadeGivesApplicationErrorUntilItIsAnswered) {
+    // The main window exists when its first count field is refused: what it leaves behind must
+    // neither touch the freed form nor end the box before the user has read it.
+    std::wstring text;
+    whenShown(
+        L"#32770",
+        [&](HWND box) {
+            text = textOf(GetDlgItem(box, kMessageBoxText));
+            answerLater(box, IDOK, 300);
+        },
+        L"Application Error");
+    int exitCode = 0;
+    {
+        const RefusedCreation refused(L"Edit");
+        exitCode = runEffectmaten();
+        EXPECT_TRUE(refused.refused());
+    }
+    EXPECT_TRUE(watchedWindowWasShown());
+    EXPECT_EQ(text, L"A control could not be created.");
+    EXPECT_EQ(exitCode, 1);
+    EXPECT_EQ(Form1, nullptr);
+    EXPECT_EQ(applicationWindow(), nullptr);
+    discardQuitRequest();
+}
+
+TEST(Win32Startup, TheWindowOpensAsTheLauncherAsks) {
+    struct Seen {
+        bool mainVisible = false, zoomed = false, applicationIconic = false;
+        bool mainVisibleWhenRestored = false;
+        std::wstring firstResult;
+    };
+    auto readResults = [](Seen& seen) {
+        seen.mainVisible = IsWindowVisible(Form1->handle());
+        seen.zoomed = IsZoomed(Form1->handle());
+        seen.applicationIconic = IsIconic(applicationWindow());
+        seen.firstResult = textOf(Form1->control("I_RiscLabel"));
+    };
+
+    Seen maximised;
+    whenShown(L"TForm1", [&](HWND window) {
+        readResults(maximised);
+        PostMessageW(window, WM_CLOSE, 0, 0);
+    });
+    EXPECT_EQ(runEffectmaten({}, SW_SHOWMAXIMIZED), 0);
+    EXPECT_TRUE(maximised.mainVisible);
+    EXPECT_TRUE(maximised.zoomed);
+    EXPECT_EQ(maximised.firstResult, L"?");
+
+    // Minimised, the program is its taskbar button; restoring it brings the main window.
+    Seen minimised;
+    whenShown(kApplicationWindowClass, [&](HWND application) {
+        readResults(minimised);
+        ShowWindow(application, SW_RESTORE);
+        minimised.mainVisibleWhenRestored = IsWindowVisible(Form1->handle());
+        PostMessageW(Form1->handle(), WM_CLOSE, 0, 0);
+    });
+    EXPECT_EQ(runEffectmaten({}, SW_SHOWMINNOACTIVE), 0);
+    EXPECT_TRUE(minimised.applicationIconic);
+    EXPECT_FALSE(minimised.mainVisible);
+    EXPECT_TRUE(minimised.mainVisibleWhenRestored);
+    EXPECT_EQ(minimised.firstResult, L"?");
 }
 
 TEST(Win32Startup, ANormalCloseEndsWithExitCode0) {

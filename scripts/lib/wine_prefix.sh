@@ -1,0 +1,39 @@
+# A wine prefix for the window programs and their tests, made (or found) through
+# scripts/wine-run.sh, at a screen density of its own.
+# Usage: prepare_wine_prefix PREFIX [DPI]   (sets WINEPREFIX, WINEDEBUG, WINEDLLOVERRIDES and,
+#        with DPI, X_SERVER_DPI for start_x_server; returns 2 for a bad DPI or a prefix set for
+#        another density)
+#
+# Wine takes the density from the prefix's registry (LogPixels of the user's desktop settings),
+# so a prefix is set once for one density and serves no other; the X server is given the same.
+prepare_wine_prefix() {
+    local prefix dpi=${2:-} root loader
+    prefix=$(realpath -m "$1")
+    root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+    loader=${EFFECTMATEN_WINE_LOADER:-/usr/lib/wine/wine64}
+    if [ -n "$dpi" ]; then
+        if ! [[ "$dpi" =~ ^[1-9][0-9]*$ ]]; then
+            echo "a density must be a number of pixels per inch, not '$dpi'" >&2
+            return 2
+        fi
+        local set_density="$prefix/effectmaten-dpi-$dpi"
+        if [ ! -f "$set_density" ]; then
+            if ls "$prefix"/effectmaten-dpi-* >/dev/null 2>&1; then
+                echo "the prefix $prefix is set for another density: give it a prefix of its own" >&2
+                return 2
+            fi
+            env -u DISPLAY -u WAYLAND_DISPLAY "$root/scripts/wine-run.sh" "$prefix" reg add \
+                'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
+            touch "$set_density"
+        fi
+        export X_SERVER_DPI=$dpi
+    elif [ ! -f "$prefix/effectmaten-prefix-ready" ]; then
+        # Made, without a display, by running a program that does nothing but start.
+        env -u DISPLAY -u WAYLAND_DISPLAY "$root/scripts/wine-run.sh" "$prefix" cmd /c exit 0 \
+            >/dev/null 2>&1
+    fi
+    export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    # The prefix's wine server, started without a display, ends before a window program starts
+    # one with the display it is given.
+    "$(dirname "$loader")/wineserver" -w
+}
