@@ -112,13 +112,16 @@ fi
 
 # A right-click on a result offers "Kopiëren", which copies the whole result; the count field
 # keeps the focus, so the next digit typed goes into it.
+xdotool key End shift+Home
+xdotool type --delay 20 30  # the table 30 70 10 90 again
 printf 'leeg' | xclip -selection clipboard
-read -r x y width height < <(xdotool getwindowgeometry --shell "$main" |
-    awk -F= '/^X=/{x=$2} /^Y=/{y=$2} /^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print x, y, w, h}')
+# The main window's X window is its client area.
+read -r x y < <(xwininfo -id "$main" |
+    awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}')
 # RRBILabel's right edge is at 582, its row at 216, in the design's pixels at 96 per inch.
 xdotool mousemove $((x + 575)) $((y + 222)) click 3
 sleep 0.5
-xdotool key Return
+xdotool key k  # the entry's accelerator
 sleep 0.5
 rr_interval=$(shown | cut -f12)
 [ "$(xclip -selection clipboard -o)" = "$rr_interval" ] ||
@@ -126,10 +129,11 @@ rr_interval=$(shown | cut -f12)
 xdotool mousemove $((x + 575)) $((y + 222)) click 1
 sleep 0.3
 before=$(shown | cut -f1)
+xdotool key End
 xdotool type --delay 20 "4"
 sleep 0.3
 [ "$(shown | cut -f1)" = "${before}4" ] ||
-    fail "after a click on a result, 4 typed gave '$(shown | cut -f1)' in IndexAanEdit, not '${before}4'"
+    fail "after a click on a result, End and 4 gave '$(shown | cut -f1)' in IndexAanEdit, not '${before}4'"
 
 # Alt+F4 closes the program with exit status 0.
 xdotool key alt+F4
@@ -142,8 +146,9 @@ for _ in $(seq 100); do
     fi
     sleep 0.1
 done
-program_pid=
 [ "$status" = 0 ] || fail "Alt+F4 ended the program with exit status $status"
+kill "$program_pid" 2>/dev/null
+program_pid=
 
 # Started as a shortcut set to "Maximised" or "Minimised" starts it: the window comes maximised
 # with its results filled in, or the program comes as its taskbar button alone.
@@ -151,8 +156,10 @@ launch() {  # start.exe's option; the program runs until it is closed
     "$loader" start /wait "$1" /unix "$program" &
     program_pid=$!
 }
-wait_until_gone() {
+wait_until_gone() {  # and ends it if it is not
     for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || return 0; sleep 0.1; done
+    kill "$program_pid" 2>/dev/null
+    "$(dirname "$loader")/wineserver" -k 2>/dev/null
     return 1
 }
 launch /max
