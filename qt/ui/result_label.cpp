@@ -84,14 +84,21 @@ void ResultLabel::copyToClipboard() const {
     QGuiApplication::clipboard()->setText(hasSelectedText() ? selectedText() : text());
 }
 
-void ResultLabel::contextMenuEvent(QContextMenuEvent* event) {
-    auto* menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    connect(menu->addAction(menuCaption("&Copy", QKeySequence::Copy)), &QAction::triggered, this,
-            &ResultLabel::copyToClipboard);
-    connect(menu->addAction(menuCaption("Select All", QKeySequence::SelectAll)),
+QMenu* ResultLabel::contextMenu() {
+    if (contextMenu_ != nullptr) return contextMenu_;
+    // Made once and only ever hidden, never destroyed: Qt 6.4's Wayland plugin delivers a
+    // window's frame callbacks on a thread of its own, and a menu window destroyed right after
+    // it closed could still be in that thread's hands (a crash).
+    contextMenu_ = new QMenu(this);
+    connect(contextMenu_->addAction(menuCaption("&Copy", QKeySequence::Copy)), &QAction::triggered,
+            this, &ResultLabel::copyToClipboard);
+    connect(contextMenu_->addAction(menuCaption("Select All", QKeySequence::SelectAll)),
             &QAction::triggered, this,
             [this] { setSelection(0, static_cast<int>(text().size())); });
-    menu->popup(event->globalPos());
+    return contextMenu_;
+}
+
+void ResultLabel::contextMenuEvent(QContextMenuEvent* event) {
+    contextMenu()->popup(event->globalPos());
     event->accept();
 }

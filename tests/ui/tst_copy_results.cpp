@@ -3,11 +3,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
-#include "qt/app/startup.h"
 #include "form_access.h"
+#include "qt/app/startup.h"
 #include "qt/ui/tform1.h"
 
 namespace {
@@ -46,6 +47,7 @@ class CopyResultsTest : public QObject {
     void selectAndCopyWithCtrlC();
     void copyFromContextMenu_data();
     void copyFromContextMenu();
+    void contextMenuIsKeptAfterClosing();
     void selectAllWithCtrlA();
     void selectingMovesNothingAndAddsNoTabStop();
 
@@ -123,6 +125,33 @@ void CopyResultsTest::copyFromContextMenu() {
     QCOMPARE(offered,
              (QStringList{QString::fromUtf8("Kopiëren\tCtrl+C"), "Alles selecteren\tCtrl+A"}));
     QCOMPARE(QGuiApplication::clipboard()->text(), expected);
+}
+
+// A result's context menu is one window for the program's life, hidden when it closes and shown
+// again at the next right-click: a menu window destroyed after each use can crash the Wayland
+// plugin, whose event thread may still deliver that window's last frame callback.
+void CopyResultsTest::contextMenuIsKeptAfterClosing() {
+    TForm1 form;
+    fillTable(form);
+    QLabel* label = labelNamed(form, "RRLabel");
+    QList<QPointer<QMenu>> shown;  // the menu up at each right-click
+    for (int click = 1; click <= 2; ++click) {
+        QTimer::singleShot(0, [&shown] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                shown << menu;
+                menu->close();
+            }
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, label->rect().center(),
+                                label->mapToGlobal(label->rect().center()));
+        QApplication::sendEvent(label, &event);
+        QTRY_COMPARE(shown.size(), click);
+        // Deferred deletions run now, as they would once the event loop goes on.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY2(!shown.last().isNull(), "the menu was destroyed after closing");
+        QVERIFY(!shown.last()->isVisible());
+    }
+    QCOMPARE(shown[0].data(), shown[1].data());
 }
 
 // Ctrl+A in a result that has the focus selects all of it, as the menu says.
