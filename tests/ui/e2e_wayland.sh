@@ -4,16 +4,24 @@
 # into weston's window, and weston's scene graph tells where the windows are and which is on top.
 # Checks: typing counts, the input message staying above the main window after a click on the
 # main window, the main window's close refused while the message is up, and a clean close.
+# A failed check prints the backtrace of a crash and keeps the core file, the protocol log and
+# weston's log in EFFECTMATEN_EVIDENCE_DIR (e2e_wayland-failure in the current folder if unset).
 # Usage: e2e_wayland.sh path/to/effectmaten
 set -u
-program=$1
+program=$(realpath "$1")
+evidence=${EFFECTMATEN_EVIDENCE_DIR:-$PWD/e2e_wayland-failure}
 here=${BASH_SOURCE[0]%/*}
 source "$here/require_tools.sh"
-require_tools Xvfb weston weston-debug xdotool import compare
+require_tools Xvfb weston weston-debug xdotool import compare gdb
 compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so" >/dev/null ||
     missing "Qt's Wayland plugin (qt6-wayland) is not installed"
 
 source "$here/../../scripts/lib/private_x_server.sh"
+source "$here/crash_evidence.sh"
+trap 'status=$?
+    [ "$status" -eq 0 ] || keep_crash_evidence "$evidence" "$program" \
+        "$work/protocol.log" "$work/out.log" "$work/weston.log"
+    cleanup' EXIT
 failures=0
 check() {  # check "what" actual expected
     if [ "$2" == "$3" ]; then
@@ -40,9 +48,8 @@ for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/$socket" ] && break; sleep 0.1; d
 export WAYLAND_DISPLAY=$socket
 
 # The protocol log shows what the program tells the compositor.
-QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 "$program" >"$work/out.log" 2>"$work/protocol.log" &
-app=$!
-pids+=($app)
+start_keeping_crashes "$work/out.log" "$work/protocol.log" \
+    env QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 "$program"
 
 # The program's windows from the top down, as "title|left top right bottom|client left top":
 # the client area is the opaque part, inside the title bar that Qt draws itself.
