@@ -34,40 +34,12 @@ check() {  # check "what" actual expected
 
 start_x_server
 export LC_ALL=C  # the checks read messages and texts in one known locale
-# Weston keeps its socket in the runtime directory, which must be private.
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-socket=effectmaten-check
-# No panel: a stray click can start nothing, and the screen is the windows' alone.
-printf '[core]\nidle-time=0\n[shell]\npanel-position=none\nlocking=false\n' >"$work/weston.ini"
-weston --debug --config="$work/weston.ini" --backend=x11-backend.so --socket="$socket" \
-    --width=1024 --height=768 >"$work/weston.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/$socket" ] && break; sleep 0.1; done
-[ -S "$XDG_RUNTIME_DIR/$socket" ] || { echo "FAIL: weston did not start"; cat "$work/weston.log"; exit 1; }
-export WAYLAND_DISPLAY=$socket
+source "$here/weston_session.sh"
+start_weston
 
 # The protocol log shows what the program tells the compositor.
 start_keeping_crashes "$work/out.log" "$work/protocol.log" \
     env QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 "$program"
-
-# The program's windows from the top down, as "title|left top right bottom|client left top":
-# the client area is the opaque part, inside the title bar that Qt draws itself.
-windows() {
-    weston-debug scene-graph 2>/dev/null | awk '
-        function numbers(line) { gsub(/->/, " ", line); gsub(/[^0-9-]+/, " ", line); sub(/^ /, "", line); return line }
-        /top-level window .* of effectmaten/ {
-            if (title != "") print title "|" frame "|" client
-            title = $0; sub(/.*top-level window \047/, "", title); sub(/\047 of effectmaten.*/, "", title)
-            frame = ""; client = ""; next
-        }
-        title != "" && /position:/ && frame == "" { frame = numbers($0) }
-        title != "" && /opaque: \(/ && client == "" { c = numbers($0); split(c, xy, " "); client = xy[1] " " xy[2] }
-        /^\t*View / && !/top-level window/ && title != "" { print title "|" frame "|" client; title = "" }
-        END { if (title != "") print title "|" frame "|" client }'
-}
-window_named() { windows | grep "^$1|" | head -n1; }
-top_window() { windows | head -n1 | cut -d'|' -f1; }
 
 main_title="Berekening effectmaten bij dichotome uitkomsten"
 for _ in $(seq 100); do [ -n "$(window_named "$main_title")" ] && break; sleep 0.2; done
