@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QStyle>
 
+#include "qt/ui/kept_context_menu.h"
+
 namespace {
 
 // The captions of the count fields' own context menu, in whatever language Qt was given, with
@@ -84,21 +86,13 @@ void ResultLabel::copyToClipboard() const {
     QGuiApplication::clipboard()->setText(hasSelectedText() ? selectedText() : text());
 }
 
-QMenu* ResultLabel::contextMenu() {
-    if (contextMenu_ != nullptr) return contextMenu_;
-    // Made once and only ever hidden, never destroyed: Qt 6.4's Wayland plugin delivers a
-    // window's frame callbacks on a thread of its own, and a menu window destroyed right after
-    // it closed could still be in that thread's hands (a crash).
-    contextMenu_ = new QMenu(this);
-    connect(contextMenu_->addAction(menuCaption("&Copy", QKeySequence::Copy)), &QAction::triggered,
-            this, &ResultLabel::copyToClipboard);
-    connect(contextMenu_->addAction(menuCaption("Select All", QKeySequence::SelectAll)),
-            &QAction::triggered, this,
-            [this] { setSelection(0, static_cast<int>(text().size())); });
-    return contextMenu_;
-}
-
 void ResultLabel::contextMenuEvent(QContextMenuEvent* event) {
-    contextMenu()->popup(event->globalPos());
+    popUpKeptMenu(this, event->globalPos(), [this](QMenu& menu) {
+        connect(menu.addAction(menuCaption("&Copy", QKeySequence::Copy)), &QAction::triggered, this,
+                &ResultLabel::copyToClipboard);
+        connect(menu.addAction(menuCaption("Select All", QKeySequence::SelectAll)),
+                &QAction::triggered, this,
+                [this] { setSelection(0, static_cast<int>(text().size())); });
+    });
     event->accept();
 }

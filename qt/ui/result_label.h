@@ -5,8 +5,6 @@
 
 #include "qt/ui/text_width.h"
 
-class QMenu;
-
 // Shows one result in the window font. Its width follows its text and its right edge stays
 // where it was placed. The text can be selected with the mouse and copied with Ctrl+C or the
 // context menu, whose "Copy" takes the whole result when nothing is selected; a click gives it
@@ -34,10 +32,6 @@ class ResultLabel : public QLabel {
     void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
-    // The menu of "Copy" and "Select All", made at the first right-click and kept.
-    QMenu* contextMenu();
-
-    QMenu* contextMenu_ = nullptr;
     int rightEdge_ = 0;
     const TextWidth* textWidth_ = nullptr;  // of the label's font
 };

@@ -47,6 +47,7 @@ class CopyResultsTest : public QObject {
     void selectAndCopyWithCtrlC();
     void copyFromContextMenu_data();
     void copyFromContextMenu();
+    void contextMenuIsKeptAfterClosing_data();
     void contextMenuIsKeptAfterClosing();
     void selectAllWithCtrlA();
     void selectingMovesNothingAndAddsNoTabStop();
@@ -127,24 +128,36 @@ void CopyResultsTest::copyFromContextMenu() {
     QCOMPARE(QGuiApplication::clipboard()->text(), expected);
 }
 
-// A result's context menu is one window for the program's life, hidden when it closes and shown
-// again at the next right-click: a menu window destroyed after each use can crash the Wayland
-// plugin, whose event thread may still deliver that window's last frame callback.
+void CopyResultsTest::contextMenuIsKeptAfterClosing_data() {
+    QTest::addColumn<QString>("name");
+    for (const QString name : {"RRLabel", "IndexAanEdit", "RefTotaalEdit"})
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+// The context menu of a result or a field is one window for the program's life, hidden when it
+// closes and shown again, with the same entries, at the next right-click: a menu window destroyed
+// after each use can crash the Wayland plugin, whose event thread may still deliver that window's
+// last frame callback.
 void CopyResultsTest::contextMenuIsKeptAfterClosing() {
+    QFETCH(QString, name);
     TForm1 form;
     fillTable(form);
-    QLabel* label = labelNamed(form, "RRLabel");
+    auto* widget = form.findChild<QWidget*>(name);
+    QVERIFY(widget != nullptr);
     QList<QPointer<QMenu>> shown;  // the menu up at each right-click
+    QList<QStringList> entries;
     for (int click = 1; click <= 2; ++click) {
-        QTimer::singleShot(0, [&shown] {
+        QTimer::singleShot(0, [&shown, &entries] {
             if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
                 shown << menu;
+                entries << QStringList{};
+                for (const QAction* action : menu->actions()) entries.last() << action->text();
                 menu->close();
             }
         });
-        QContextMenuEvent event(QContextMenuEvent::Mouse, label->rect().center(),
-                                label->mapToGlobal(label->rect().center()));
-        QApplication::sendEvent(label, &event);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, widget->rect().center(),
+                                widget->mapToGlobal(widget->rect().center()));
+        QApplication::sendEvent(widget, &event);
         QTRY_COMPARE(shown.size(), click);
         // Deferred deletions run now, as they would once the event loop goes on.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -152,6 +165,8 @@ void CopyResultsTest::contextMenuIsKeptAfterClosing() {
         QVERIFY(!shown.last()->isVisible());
     }
     QCOMPARE(shown[0].data(), shown[1].data());
+    QVERIFY(!entries[0].isEmpty());
+    QCOMPARE(entries[1], entries[0]);
 }
 
 // Ctrl+A in a result that has the focus selects all of it, as the menu says.
