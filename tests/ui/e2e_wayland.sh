@@ -57,16 +57,6 @@ locate_main() {
 }
 locate_main
 
-# Weston's X window shows the compositor's screen at its own top-left, which is at 0,0 on Xvfb.
-# Weston follows the pointer only once it has entered weston's window, which the X server tells
-# it when the pointer comes in from outside; so each click starts outside.
-click_at() {  # click_at X Y [BUTTON]
-    xdotool mousemove 1200 1000
-    sleep 0.1
-    xdotool mousemove "$1" "$2"
-    sleep 0.2
-    xdotool click "${3:-1}"
-}
 results_region() { import -window root -crop "330x140+$((x0 + 250))+$((y0 + 140))" +repage "$1" 2>/dev/null; }
 differing_pixels() { compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1; }
 results_region "$work/before.png"

@@ -55,8 +55,7 @@ else
     # the focus.
     start_weston '[input-method]\npath=\n'
     # Weston takes keys while the pointer is in its X window, and draws its cursor where the
-    # pointer is: so the pointer goes to a corner of weston's screen that the window leaves free,
-    # coming in from outside, as weston follows it only once it has entered.
+    # pointer is: so the pointer goes to a corner of weston's screen that the window leaves free.
     park_pointer() {
         local left top right bottom corner
         read -r left top right bottom <<<"$(window_named "$main_title" | cut -d'|' -f2)"
@@ -64,9 +63,7 @@ else
             set -- $corner
             if [ "$1" -lt "$left" ] || [ "$1" -gt "$right" ] || [ "$2" -lt "$top" ] ||
                 [ "$2" -gt "$bottom" ]; then
-                xdotool mousemove 1200 1000
-                sleep 0.1
-                xdotool mousemove "$1" "$2"
+                pointer_to "$1" "$2"
                 return 0
             fi
         done

@@ -5,6 +5,7 @@
 #                              WAYLAND_DISPLAY)
 #        windows        (the program's windows from the top down, "title|left top right bottom|x0 y0")
 #        window_named TITLE, top_window
+#        pointer_to X Y, click_at X Y [BUTTON]   (in weston's screen, which is at 0,0 on Xvfb)
 start_weston() {
     # Weston keeps its socket in the runtime directory, which must be private.
     export XDG_RUNTIME_DIR="$work/runtime"
@@ -37,3 +38,16 @@ windows() {
 }
 window_named() { windows | grep "^$1|" | head -n1; }
 top_window() { windows | head -n1 | cut -d'|' -f1; }
+
+# Weston follows the pointer only once it has entered weston's window, which the X server tells
+# it when the pointer comes in from outside; so the pointer always comes in from outside.
+pointer_to() {  # pointer_to X Y
+    xdotool mousemove 1200 1000
+    sleep 0.1
+    xdotool mousemove "$1" "$2"
+}
+click_at() {  # click_at X Y [BUTTON]
+    pointer_to "$1" "$2"
+    sleep 0.2
+    xdotool click "${3:-1}"
+}
