@@ -2,7 +2,8 @@
 # Runs the Wayland end-to-end check (tests/ui/e2e_wayland.sh) again and again, every other run with
 # every core kept busy by a bounded busy loop, and counts passes, failures and crashes: a race in
 # the Wayland plugin showed up about once in 25 runs on a loaded machine. A failed run's backtrace,
-# core file and protocol log are kept in build/wayland-check-loop/run-N.
+# core file and protocol log are kept in build/wayland-check-loop/run-N (EFFECTMATEN_LOOP_DIR
+# instead of build/wayland-check-loop, for two loops at once).
 # Usage: scripts/wayland-check-loop.sh [RUNS [path/to/effectmaten]]
 #   RUNS 100 unless given; the program is built into build/test if not given.
 set -uo pipefail
@@ -17,7 +18,7 @@ if [ -z "$program" ]; then
     program="$build/qt/app/effectmaten"
 fi
 program=$(realpath "$program")
-kept="$root/build/wayland-check-loop"
+kept=${EFFECTMATEN_LOOP_DIR:-$root/build/wayland-check-loop}
 rm -rf "$kept"
 mkdir -p "$kept"
 export CI=${CI:-1}
