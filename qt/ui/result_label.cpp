@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QStyle>
 
+#include "qt/ui/kept_context_menu.h"
+
 namespace {
 
 // The captions of the count fields' own context menu, in whatever language Qt was given, with
@@ -85,13 +87,12 @@ void ResultLabel::copyToClipboard() const {
 }
 
 void ResultLabel::contextMenuEvent(QContextMenuEvent* event) {
-    auto* menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    connect(menu->addAction(menuCaption("&Copy", QKeySequence::Copy)), &QAction::triggered, this,
-            &ResultLabel::copyToClipboard);
-    connect(menu->addAction(menuCaption("Select All", QKeySequence::SelectAll)),
-            &QAction::triggered, this,
-            [this] { setSelection(0, static_cast<int>(text().size())); });
-    menu->popup(event->globalPos());
+    popUpKeptMenu(this, event->globalPos(), [this](QMenu& menu) {
+        connect(menu.addAction(menuCaption("&Copy", QKeySequence::Copy)), &QAction::triggered, this,
+                &ResultLabel::copyToClipboard);
+        connect(menu.addAction(menuCaption("Select All", QKeySequence::SelectAll)),
+                &QAction::triggered, this,
+                [this] { setSelection(0, static_cast<int>(text().size())); });
+    });
     event->accept();
 }

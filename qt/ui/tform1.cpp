@@ -22,6 +22,7 @@
 #include "qt/dialogs/application_title.h"
 #include "qt/dialogs/dutch_message_dialog.h"
 #include "qt/ui/default_error_display.h"
+#include "qt/ui/kept_context_menu.h"
 #include "qt/ui/main_window_accessibility.h"
 #include "qt/ui/result_label.h"
 #include "qt/ui/window_font.h"
@@ -203,6 +204,7 @@ void TForm1::buildControls(double scale) {
                         [this, edit] { IndexAanEditChange(edit); });
             }
             hideSelectionWithoutFocus(edit);
+            useKeptStandardMenu(edit);
             // Totals can be clicked into, but Tab passes them by.
             edit->setFocusPolicy(c.tabOrder == wd::kNoTabStop ? Qt::ClickFocus : Qt::StrongFocus);
             widget = edit;

@@ -24,9 +24,9 @@ BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-translations-l
 # the Dutch locale's sources, Python's CSV reader to compare the batch tool's
 # with, a headless X server with input and window tools and ImageMagick for the
 # end-to-end checks, the accessibility bus for the screen-reader check, and a
-# Wayland compositor with Qt's Wayland plugin for the Wayland check. Every tool a test uses is here: with CI set, a test that would
+# Wayland compositor with Qt's Wayland plugin and gdb (backtraces of a crash) for the Wayland check. Every tool a test uses is here: with CI set, a test that would
 # skip for a missing tool fails.
-TEST_PACKAGES=(libgtest-dev libmpfr-dev locales python3 xvfb xdotool x11-utils xclip xauth openbox imagemagick at-spi2-core dbus python3-pyatspi gir1.2-atspi-2.0 weston qt6-wayland)
+TEST_PACKAGES=(libgtest-dev libmpfr-dev locales python3 xvfb xdotool x11-utils xclip xauth openbox imagemagick at-spi2-core dbus python3-pyatspi gir1.2-atspi-2.0 weston qt6-wayland gdb)
 
 # What the Windows build and its tests under wine need: the mingw-w64 cross
 # compiler (posix threads), GoogleTest's sources for it, and 64-bit wine. The

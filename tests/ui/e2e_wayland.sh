@@ -4,16 +4,24 @@
 # into weston's window, and weston's scene graph tells where the windows are and which is on top.
 # Checks: typing counts, the input message staying above the main window after a click on the
 # main window, the main window's close refused while the message is up, and a clean close.
+# A failed check prints the backtrace of a crash and keeps the core file, the protocol log and
+# weston's log in EFFECTMATEN_EVIDENCE_DIR (e2e_wayland-failure in the current folder if unset).
 # Usage: e2e_wayland.sh path/to/effectmaten
 set -u
-program=$1
+program=$(realpath "$1")
+evidence=${EFFECTMATEN_EVIDENCE_DIR:-$PWD/e2e_wayland-failure}
 here=${BASH_SOURCE[0]%/*}
 source "$here/require_tools.sh"
-require_tools Xvfb weston weston-debug xdotool import compare
+require_tools Xvfb weston weston-debug xdotool import compare gdb
 compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so" >/dev/null ||
     missing "Qt's Wayland plugin (qt6-wayland) is not installed"
 
 source "$here/../../scripts/lib/private_x_server.sh"
+source "$here/crash_evidence.sh"
+trap 'status=$?
+    [ "$status" -eq 0 ] || keep_crash_evidence "$evidence" "$program" \
+        "$work/protocol.log" "$work/out.log" "$work/weston.log"
+    cleanup' EXIT
 failures=0
 check() {  # check "what" actual expected
     if [ "$2" == "$3" ]; then
@@ -26,41 +34,12 @@ check() {  # check "what" actual expected
 
 start_x_server
 export LC_ALL=C  # the checks read messages and texts in one known locale
-# Weston keeps its socket in the runtime directory, which must be private.
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-socket=effectmaten-check
-# No panel: a stray click can start nothing, and the screen is the windows' alone.
-printf '[core]\nidle-time=0\n[shell]\npanel-position=none\nlocking=false\n' >"$work/weston.ini"
-weston --debug --config="$work/weston.ini" --backend=x11-backend.so --socket="$socket" \
-    --width=1024 --height=768 >"$work/weston.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/$socket" ] && break; sleep 0.1; done
-[ -S "$XDG_RUNTIME_DIR/$socket" ] || { echo "FAIL: weston did not start"; cat "$work/weston.log"; exit 1; }
-export WAYLAND_DISPLAY=$socket
+source "$here/weston_session.sh"
+start_weston
 
 # The protocol log shows what the program tells the compositor.
-QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 "$program" >"$work/out.log" 2>"$work/protocol.log" &
-app=$!
-pids+=($app)
-
-# The program's windows from the top down, as "title|left top right bottom|client left top":
-# the client area is the opaque part, inside the title bar that Qt draws itself.
-windows() {
-    weston-debug scene-graph 2>/dev/null | awk '
-        function numbers(line) { gsub(/->/, " ", line); gsub(/[^0-9-]+/, " ", line); sub(/^ /, "", line); return line }
-        /top-level window .* of effectmaten/ {
-            if (title != "") print title "|" frame "|" client
-            title = $0; sub(/.*top-level window \047/, "", title); sub(/\047 of effectmaten.*/, "", title)
-            frame = ""; client = ""; next
-        }
-        title != "" && /position:/ && frame == "" { frame = numbers($0) }
-        title != "" && /opaque: \(/ && client == "" { c = numbers($0); split(c, xy, " "); client = xy[1] " " xy[2] }
-        /^\t*View / && !/top-level window/ && title != "" { print title "|" frame "|" client; title = "" }
-        END { if (title != "") print title "|" frame "|" client }'
-}
-window_named() { windows | grep "^$1|" | head -n1; }
-top_window() { windows | head -n1 | cut -d'|' -f1; }
+start_keeping_crashes "$work/out.log" "$work/protocol.log" \
+    env QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 "$program"
 
 main_title="Berekening effectmaten bij dichotome uitkomsten"
 for _ in $(seq 100); do [ -n "$(window_named "$main_title")" ] && break; sleep 0.2; done
@@ -78,16 +57,6 @@ locate_main() {
 }
 locate_main
 
-# Weston's X window shows the compositor's screen at its own top-left, which is at 0,0 on Xvfb.
-# Weston follows the pointer only once it has entered weston's window, which the X server tells
-# it when the pointer comes in from outside; so each click starts outside.
-click_at() {  # click_at X Y [BUTTON]
-    xdotool mousemove 1200 1000
-    sleep 0.1
-    xdotool mousemove "$1" "$2"
-    sleep 0.2
-    xdotool click "${3:-1}"
-}
 results_region() { import -window root -crop "330x140+$((x0 + 250))+$((y0 + 140))" +repage "$1" 2>/dev/null; }
 differing_pixels() { compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1; }
 results_region "$work/before.png"

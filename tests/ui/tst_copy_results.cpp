@@ -3,11 +3,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
-#include "qt/app/startup.h"
 #include "form_access.h"
+#include "qt/app/startup.h"
 #include "qt/ui/tform1.h"
 
 namespace {
@@ -46,6 +47,8 @@ class CopyResultsTest : public QObject {
     void selectAndCopyWithCtrlC();
     void copyFromContextMenu_data();
     void copyFromContextMenu();
+    void contextMenuIsKeptAfterClosing_data();
+    void contextMenuIsKeptAfterClosing();
     void selectAllWithCtrlA();
     void selectingMovesNothingAndAddsNoTabStop();
 
@@ -123,6 +126,47 @@ void CopyResultsTest::copyFromContextMenu() {
     QCOMPARE(offered,
              (QStringList{QString::fromUtf8("Kopiëren\tCtrl+C"), "Alles selecteren\tCtrl+A"}));
     QCOMPARE(QGuiApplication::clipboard()->text(), expected);
+}
+
+void CopyResultsTest::contextMenuIsKeptAfterClosing_data() {
+    QTest::addColumn<QString>("name");
+    for (const QString name : {"RRLabel", "IndexAanEdit", "RefTotaalEdit"})
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+// The context menu of a result or a field is one window for the program's life, hidden when it
+// closes and shown again, with the same entries, at the next right-click: a menu window destroyed
+// after each use can crash the Wayland plugin, whose event thread may still deliver that window's
+// last frame callback.
+void CopyResultsTest::contextMenuIsKeptAfterClosing() {
+    QFETCH(QString, name);
+    TForm1 form;
+    fillTable(form);
+    auto* widget = form.findChild<QWidget*>(name);
+    QVERIFY(widget != nullptr);
+    QList<QPointer<QMenu>> shown;  // the menu up at each right-click
+    QList<QStringList> entries;
+    for (int click = 1; click <= 2; ++click) {
+        QTimer::singleShot(0, [&shown, &entries] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                shown << menu;
+                entries << QStringList{};
+                for (const QAction* action : menu->actions()) entries.last() << action->text();
+                menu->close();
+            }
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, widget->rect().center(),
+                                widget->mapToGlobal(widget->rect().center()));
+        QApplication::sendEvent(widget, &event);
+        QTRY_COMPARE(shown.size(), click);
+        // Deferred deletions run now, as they would once the event loop goes on.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY2(!shown.last().isNull(), "the menu was destroyed after closing");
+        QVERIFY(!shown.last()->isVisible());
+    }
+    QCOMPARE(shown[0].data(), shown[1].data());
+    QVERIFY(!entries[0].isEmpty());
+    QCOMPARE(entries[1], entries[0]);
 }
 
 // Ctrl+A in a result that has the focus selects all of it, as the menu says.
