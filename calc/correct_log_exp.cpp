@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <optional>
 
 #include "calc/log_exp_tables.h"
 #include "calc/wide_float.h"
@@ -187,39 +188,76 @@ Wide<N> expWide(bool negative, Unpacked x, std::int64_t k) {
 
 F quietNaN(F x) { return {x.significand | (1ull << 62), x.signExponent}; }
 
-}  // namespace
-
-ExtendedFields correctlyRoundedLog(ExtendedFields x) {
+// The result of an argument that needs no series, if x is one.
+std::optional<F> specialLog(F x) {
     if (x.isNaN()) return quietNaN(x);
     if (x.isZero()) return F::infinity(true);
     if (x.negative()) return F::defaultNaN();
     if (x.isInfinity()) return x;
-    const Unpacked u = unpack(x);
-    if (u.exponent == 0 && u.significand == F::kIntegerBit) return F::make(false, 0, 0);  // log 1
-    const LogReduced r = reduceLogArgument(u);
-    F out;
-    if (roundToExtended(logWide<2>(r), out)) return out;
-    // Nearer to a rounding boundary than 2^-64 of the result: 256 bits decide
-    // for every argument (see the hard cases in the tests).
-    roundToExtended(logWide<4>(r), out);
-    return out;
+    if (x == F::make(false, F::kBias, F::kIntegerBit)) return F::make(false, 0, 0);  // log 1
+    return std::nullopt;
 }
 
-ExtendedFields correctlyRoundedExp(ExtendedFields x) {
+std::optional<F> specialExp(F x) {
     if (x.isNaN()) return quietNaN(x);
     if (x.isInfinity()) return x.negative() ? F::make(false, 0, 0) : x;
-    if (x.isZero()) return F::make(false, F::kBias, F::kIntegerBit);
     const Unpacked u = unpack(x);
     // Below 2^-65 in magnitude exp(x) rounds to 1; from 2^14 on it overflows
     // or underflows to 0.
-    if (u.exponent < -65) return F::make(false, F::kBias, F::kIntegerBit);
+    if (x.isZero() || u.exponent < -65) return F::make(false, F::kBias, F::kIntegerBit);
     if (u.exponent >= 14) return x.negative() ? F::make(false, 0, 0) : F::infinity(false);
+    return std::nullopt;
+}
+
+template <int N>
+bool logPath(F x, F& out) {
+    return roundToExtended(logWide<N>(reduceLogArgument(unpack(x))), out);
+}
+
+template <int N>
+bool expPath(F x, F& out) {
+    const Unpacked u = unpack(x);
     // k nearest to x / ln 2; any k near it will do, the tables have room.
     const double approx = std::ldexp(static_cast<double>(u.significand), u.exponent - 63);
     const auto k = static_cast<std::int64_t>(
         std::floor((x.negative() ? -approx : approx) * 1.4426950408889634 + 0.5));
+    return roundToExtended(expWide<N>(x.negative(), u, k), out);
+}
+
+}  // namespace
+
+ExtendedFields correctlyRoundedLog(ExtendedFields x) {
+    if (const std::optional<F> special = specialLog(x)) return *special;
     F out;
-    if (roundToExtended(expWide<2>(x.negative(), u, k), out)) return out;
-    roundToExtended(expWide<4>(x.negative(), u, k), out);
+    if (logPath<2>(x, out)) return out;
+    // Nearer to a rounding boundary than the 128-bit path can tell: 256 bits
+    // decide for every argument (see the hard cases in the tests).
+    logPath<4>(x, out);
     return out;
 }
+
+ExtendedFields correctlyRoundedExp(ExtendedFields x) {
+    if (const std::optional<F> special = specialExp(x)) return *special;
+    F out;
+    if (expPath<2>(x, out)) return out;
+    expPath<4>(x, out);
+    return out;
+}
+
+namespace log_exp_detail {
+
+std::optional<ExtendedFields> firstPathLog(ExtendedFields x) {
+    if (const std::optional<F> special = specialLog(x)) return *special;
+    F out;
+    if (logPath<2>(x, out)) return out;
+    return std::nullopt;
+}
+
+std::optional<ExtendedFields> firstPathExp(ExtendedFields x) {
+    if (const std::optional<F> special = specialExp(x)) return *special;
+    F out;
+    if (expPath<2>(x, out)) return out;
+    return std::nullopt;
+}
+
+}  // namespace log_exp_detail
