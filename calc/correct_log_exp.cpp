@@ -8,6 +8,7 @@
 #include <cmath>
 #include <optional>
 
+#include "calc/fixed_point.h"
 #include "calc/log_exp_tables.h"
 #include "calc/wide_float.h"
 
@@ -107,10 +108,12 @@ Wide<N> constant(const WideConstant& c) {
     return Wide<N>::of(c);
 }
 
+// The wider path (256 bits and more), all in floating point.
+
 // log(1 + y) for |y| below 2^-15.9: y − y²/2 + y³/3 − ..., by Horner's rule.
 template <int N>
 Wide<N> log1pSeries(const Wide<N>& y) {
-    constexpr int kTerms = N == 2 ? 10 : 18;
+    constexpr int kTerms = 18;
     Wide<N> p = constant<N>(tables::kReciprocals[kTerms]);
     if (kTerms % 2 == 0) p = p.negated();
     for (int k = kTerms - 1; k >= 1; --k) {
@@ -123,7 +126,7 @@ Wide<N> log1pSeries(const Wide<N>& y) {
 // exp(r) for |r| at most 2^-16: 1 + r + r²/2! + ..., by Horner's rule.
 template <int N>
 Wide<N> expSeries(const Wide<N>& r) {
-    constexpr int kTerms = N == 2 ? 9 : 15;
+    constexpr int kTerms = 15;
     Wide<N> p = constant<N>(tables::kInverseFactorials[kTerms - 1]);
     for (int k = kTerms - 2; k >= 0; --k) p = p * r + constant<N>(tables::kInverseFactorials[k]);
     return p;
@@ -186,6 +189,94 @@ Wide<N> expWide(bool negative, Unpacked x, std::int64_t k) {
     return result;
 }
 
+// The first path (128 bits): the series in fixed point, the few steps that
+// need a floating scale in Wide<2>.
+
+// log(1 + y) = y·(1 − y/2 + y²/3 − ... + y⁶/7): the bracket in fixed point.
+Wide<2> logFirst(const LogReduced& r) {
+    const U128 y = int128::shiftLeft(r.yMagnitude, fixed::kFractionBits - 112);  // |y| < 2^-15.9
+    const U128 signedY = r.yNegative ? fixed::negate(y) : y;
+    constexpr int kTerms = 7;
+    U128 p = fixed::of(tables::kReciprocals[kTerms]);  // + y⁶/7
+    for (int k = kTerms - 1; k >= 1; --k) {
+        const U128 c = fixed::of(tables::kReciprocals[k]);
+        p = int128::add(fixed::multiply(p, signedY), k % 2 == 0 ? fixed::negate(c) : c);
+    }
+    Wide<2> sum = Wide<2>::of(r.yNegative, r.yMagnitude, -112) * fixed::toWide(p);
+    sum = sum + constant<2>(tables::kLogSecond[r.second].minusLog);
+    sum = sum + constant<2>(tables::kLogFirst[r.first].minusLog);
+    if (r.exponent != 0) sum = sum + Wide<2>::ofInteger(r.exponent) * constant<2>(tables::kLn2);
+    return sum;
+}
+
+// x − k·ln2 in fixed point, from 192-bit integers: x has up to 138 bits at
+// that scale, and ln2 is taken to 192 bits.
+U128 expReduced(bool negative, Unpacked x, std::int64_t k) {
+    using Limbs = std::array<std::uint64_t, 3>;  // most significant first
+    Limbs a{0, 0, 0};
+    const int shift = x.exponent - 63 + fixed::kFractionBits;  // x·2^124 = significand·2^shift
+    if (shift >= 0) {
+        a[2] = x.significand;
+        wide_detail::shiftLeft(a, shift);
+    } else {
+        a[2] = x.significand >> -shift;
+    }
+    // |k|·ln2·2^124 = |k|·L·2^-68, L = ln2·2^192.
+    const std::uint64_t m = static_cast<std::uint64_t>(k < 0 ? -k : k);
+    std::array<std::uint64_t, 4> product{};
+    std::uint64_t carry = 0;
+    for (int i = 2; i >= 0; --i) {
+        const U128 t = int128::add(int128::multiply(tables::kLn2.limbs[i], m), {0, carry});
+        product[i + 1] = t.lo;
+        carry = t.hi;
+    }
+    product[0] = carry;
+    wide_detail::shiftRight(product, 68);
+    const Limbs b{product[1], product[2], product[3]};
+    // Two's complement over 192 bits: ±a ∓ b; the result fits 128 bits.
+    const auto negated = [](Limbs v) {
+        std::uint64_t borrow = 0;
+        for (int i = 2; i >= 0; --i) {
+            const std::uint64_t d = 0 - v[i] - borrow;
+            borrow = (v[i] != 0 || borrow) ? 1 : 0;
+            v[i] = d;
+        }
+        return v;
+    };
+    const Limbs sa = negative ? negated(a) : a;
+    const Limbs sb = k < 0 ? b : negated(b);
+    const U128 low = int128::add({sa[1], sa[2]}, {sb[1], sb[2]});
+    return low;  // the top limb only carries the sign, which bit 127 repeats
+}
+
+// exp(x) = 2^k · exp(j1/2^7) · exp(j2/2^15) · exp(r), the last by its series
+// 1 + r + r²/2! + ... + r⁵/5! in fixed point.
+Wide<2> expFirst(bool negative, Unpacked x, std::int64_t k) {
+    const U128 reduced = expReduced(negative, x, k);
+    const auto nearest = [](U128 v, int scale) {  // round(v / 2^scale), v's sign kept
+        const U128 halfUp = int128::add(v, int128::shiftLeft({0, 1}, scale - 1));
+        const U128 q = fixed::shiftRight(halfUp, scale);
+        return static_cast<std::int64_t>(q.lo);
+    };
+    const auto times = [](std::int64_t j, int scale) {  // j·2^scale in two's complement
+        const U128 m = int128::shiftLeft({0, static_cast<std::uint64_t>(j < 0 ? -j : j)}, scale);
+        return j < 0 ? fixed::negate(m) : m;
+    };
+    const std::int64_t j1 = nearest(reduced, fixed::kFractionBits - 7);
+    const U128 r2 = int128::subtract(reduced, times(j1, fixed::kFractionBits - 7));
+    const std::int64_t j2 = nearest(r2, fixed::kFractionBits - 15);
+    const U128 r3 = int128::subtract(r2, times(j2, fixed::kFractionBits - 15));
+    constexpr int kTerms = 6;
+    U128 p = fixed::of(tables::kInverseFactorials[kTerms - 1]);
+    for (int i = kTerms - 2; i >= 0; --i)
+        p = int128::add(fixed::multiply(p, r3), fixed::of(tables::kInverseFactorials[i]));
+    Wide<2> result = constant<2>(tables::kExpFirst[j1 + tables::kExpFirstHalf]) *
+                     constant<2>(tables::kExpSecond[j2 + tables::kExpSecondHalf]) *
+                     fixed::toWide(p);
+    result.exponent += static_cast<int>(k);
+    return result;
+}
+
 F quietNaN(F x) { return {x.significand | (1ull << 62), x.signExponent}; }
 
 // The result of an argument that needs no series, if x is one.
@@ -201,17 +292,20 @@ std::optional<F> specialLog(F x) {
 std::optional<F> specialExp(F x) {
     if (x.isNaN()) return quietNaN(x);
     if (x.isInfinity()) return x.negative() ? F::make(false, 0, 0) : x;
+    if (x.isZero()) return F::make(false, F::kBias, F::kIntegerBit);
     const Unpacked u = unpack(x);
     // Below 2^-65 in magnitude exp(x) rounds to 1; from 2^14 on it overflows
     // or underflows to 0.
-    if (x.isZero() || u.exponent < -65) return F::make(false, F::kBias, F::kIntegerBit);
+    if (u.exponent < -65) return F::make(false, F::kBias, F::kIntegerBit);
     if (u.exponent >= 14) return x.negative() ? F::make(false, 0, 0) : F::infinity(false);
     return std::nullopt;
 }
 
 template <int N>
 bool logPath(F x, F& out) {
-    return roundToExtended(logWide<N>(reduceLogArgument(unpack(x))), out);
+    const LogReduced r = reduceLogArgument(unpack(x));
+    if constexpr (N == 2) return roundToExtended(logFirst(r), out);
+    return roundToExtended(logWide<N>(r), out);
 }
 
 template <int N>
@@ -221,6 +315,7 @@ bool expPath(F x, F& out) {
     const double approx = std::ldexp(static_cast<double>(u.significand), u.exponent - 63);
     const auto k = static_cast<std::int64_t>(
         std::floor((x.negative() ? -approx : approx) * 1.4426950408889634 + 0.5));
+    if constexpr (N == 2) return roundToExtended(expFirst(x.negative(), u, k), out);
     return roundToExtended(expWide<N>(x.negative(), u, k), out);
 }
 
