@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 
 #include "calc/fixed_point.h"
@@ -192,7 +193,22 @@ Wide<N> expWide(bool negative, Unpacked x, std::int64_t k) {
 // The first path (128 bits): the series in fixed point, the few steps that
 // need a floating scale in Wide<2>.
 
-// log(1 + y) = y·(1 − y/2 + y²/3 − ... + y⁶/7): the bracket in fixed point.
+// m·ln2·2^192 for 0 <= m < 2^64, from ln2 to 192 bits, as four limbs.
+std::array<std::uint64_t, 4> multipleOfLn2(std::uint64_t m) {
+    std::array<std::uint64_t, 4> product{};
+    std::uint64_t carry = 0;
+    for (int i = 2; i >= 0; --i) {
+        const U128 t = int128::add(int128::multiply(tables::kLn2.limbs[i], m), {0, carry});
+        product[static_cast<std::size_t>(i) + 1] = t.lo;
+        carry = t.hi;
+    }
+    product[0] = carry;
+    return product;
+}
+
+// log(1 + y) = y·(1 − y/2 + y²/3 − ... + y⁶/7), the bracket in fixed point;
+// then the tables' logarithms and e·ln2, in fixed point too except next to 1,
+// where the result is y times the bracket in floating point.
 Wide<2> logFirst(const LogReduced& r) {
     const U128 y = int128::shiftLeft(r.yMagnitude, fixed::kFractionBits - 112);  // |y| < 2^-15.9
     const U128 signedY = r.yNegative ? fixed::negate(y) : y;
@@ -202,11 +218,26 @@ Wide<2> logFirst(const LogReduced& r) {
         const U128 c = fixed::of(tables::kReciprocals[k]);
         p = int128::add(fixed::multiply(p, signedY), k % 2 == 0 ? fixed::negate(c) : c);
     }
-    Wide<2> sum = Wide<2>::of(r.yNegative, r.yMagnitude, -112) * fixed::toWide(p);
-    sum = sum + constant<2>(tables::kLogSecond[r.second].minusLog);
-    sum = sum + constant<2>(tables::kLogFirst[r.first].minusLog);
-    if (r.exponent != 0) sum = sum + Wide<2>::ofInteger(r.exponent) * constant<2>(tables::kLn2);
-    return sum;
+    const LogReduction& first = tables::kLogFirst[r.first];
+    const LogReduction& second = tables::kLogSecond[r.second];
+    if (r.exponent == 0 && first.factor == (1ull << tables::kLogFirstShift) &&
+        second.factor == (1ull << tables::kLogSecondShift))
+        return Wide<2>::of(r.yNegative, r.yMagnitude, -112) * fixed::toWide(p);
+    // Otherwise the result is at least 2^-16.5 in magnitude: a fixed point's
+    // absolute error is small beside it.
+    U128 sum = fixed::multiply(signedY, p);
+    sum = int128::add(sum, fixed::of(second.minusLog));
+    sum = int128::add(sum, fixed::of(first.minusLog));
+    if (r.exponent == 0) return fixed::toWide(sum);
+    // With e·ln2 (up to 2^14) at 112 fraction bits.
+    constexpr int kScale = 112;
+    std::array<std::uint64_t, 4> eLn2 =
+        multipleOfLn2(static_cast<std::uint64_t>(std::abs(r.exponent)));
+    wide_detail::shiftRight(eLn2, 192 - kScale);
+    const U128 magnitude{eLn2[2], eLn2[3]};
+    const U128 total = int128::add(fixed::shiftRight(sum, fixed::kFractionBits - kScale),
+                                   r.exponent < 0 ? fixed::negate(magnitude) : magnitude);
+    return Wide<2>::of(fixed::isNegative(total), fixed::magnitude(total), -kScale);
 }
 
 // x − k·ln2 in fixed point, from 192-bit integers: x has up to 138 bits at
@@ -222,16 +253,9 @@ U128 expReduced(bool negative, Unpacked x, std::int64_t k) {
         a[2] = x.significand >> -shift;
     }
     // |k|·ln2·2^124 = |k|·L·2^-68, L = ln2·2^192.
-    const std::uint64_t m = static_cast<std::uint64_t>(k < 0 ? -k : k);
-    std::array<std::uint64_t, 4> product{};
-    std::uint64_t carry = 0;
-    for (int i = 2; i >= 0; --i) {
-        const U128 t = int128::add(int128::multiply(tables::kLn2.limbs[i], m), {0, carry});
-        product[i + 1] = t.lo;
-        carry = t.hi;
-    }
-    product[0] = carry;
-    wide_detail::shiftRight(product, 68);
+    std::array<std::uint64_t, 4> product =
+        multipleOfLn2(static_cast<std::uint64_t>(k < 0 ? -k : k));
+    wide_detail::shiftRight(product, 192 - fixed::kFractionBits);
     const Limbs b{product[1], product[2], product[3]};
     // Two's complement over 192 bits: ±a ∓ b; the result fits 128 bits.
     const auto negated = [](Limbs v) {
