@@ -88,19 +88,19 @@ F add(F a, F b) {
     if (magnitudeLess(a, b)) std::swap(a, b);
     const Unpacked x = unpack(a);
     const Unpacked y = unpack(b);
-    const U128 big{x.significand, 0};
-    const U128 small = int128::shiftRightSticky({y.significand, 0}, x.exponent - y.exponent);
+    const U128 larger{x.significand, 0};
+    const U128 smaller = int128::shiftRightSticky({y.significand, 0}, x.exponent - y.exponent);
     int exponent = x.exponent;
     U128 sum;
     if (x.negative == y.negative) {
-        sum = int128::add(big, small);
-        if (int128::less(sum, big)) {  // carried out of 128 bits
+        sum = int128::add(larger, smaller);
+        if (int128::less(sum, larger)) {  // carried out of 128 bits
             sum = int128::shiftRightSticky(sum, 1);
             sum.hi |= F::kIntegerBit;
             ++exponent;
         }
     } else {
-        sum = int128::subtract(big, small);
+        sum = int128::subtract(larger, smaller);
         if (int128::isZero(sum)) return F::make(false, 0, 0);  // exact cancellation: +0
         // Cancellation of more than one bit happens only when the operands'
         // exponents differ by at most one, and then no sticky bit was made.

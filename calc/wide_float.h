@@ -116,15 +116,15 @@ Wide<N> operator+(const Wide<N>& a, const Wide<N>& b) {
     if (b.isZero()) return a;
     const bool aLarger =
         a.exponent != b.exponent ? a.exponent > b.exponent : !lessMagnitude(a.m, b.m);
-    const Wide<N>& big = aLarger ? a : b;
-    const Wide<N>& small = aLarger ? b : a;
+    const Wide<N>& larger = aLarger ? a : b;
+    const Wide<N>& smaller = aLarger ? b : a;
     std::array<std::uint64_t, N + 1> x{}, y{};
-    for (int i = 0; i < N; ++i) x[i] = big.m[i], y[i] = small.m[i];
-    shiftRight(y, big.exponent - small.exponent);
+    for (int i = 0; i < N; ++i) x[i] = larger.m[i], y[i] = smaller.m[i];
+    shiftRight(y, larger.exponent - smaller.exponent);
     Wide<N> r;
-    r.negative = big.negative;
-    r.exponent = big.exponent;
-    if (big.negative == small.negative) {
+    r.negative = larger.negative;
+    r.exponent = larger.exponent;
+    if (larger.negative == smaller.negative) {
         std::uint64_t carry = 0;
         for (int i = N; i >= 0; --i) {
             const std::uint64_t s = x[i] + y[i];
