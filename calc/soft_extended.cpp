@@ -56,12 +56,17 @@ F roundAndPack(bool negative, int exponent, U128 value) {
     return F::make(negative, biased, significand);
 }
 
-// A NaN operand comes back quietened; of two, the one with the larger significand.
+// A NaN operand comes back quietened. Of two, a quiet one before a
+// signalling one, else the one with the larger significand, else the
+// positive one.
 F propagateNaN(F a, F b) {
     const std::uint64_t quiet = 1ull << 62;
     if (a.isNaN() && b.isNaN()) {
-        const F& larger = (a.significand | quiet) >= (b.significand | quiet) ? a : b;
-        return {larger.significand | quiet, larger.signExponent};
+        const bool aQuiet = (a.significand & quiet) != 0, bQuiet = (b.significand & quiet) != 0;
+        const F& chosen = aQuiet != bQuiet                 ? (aQuiet ? a : b)
+                          : a.significand != b.significand ? (a.significand > b.significand ? a : b)
+                                                           : (a.negative() ? b : a);
+        return {chosen.significand | quiet, chosen.signExponent};
     }
     const F& nan = a.isNaN() ? a : b;
     return {nan.significand | quiet, nan.signExponent};
@@ -220,7 +225,8 @@ SoftExtended operator+(SoftExtended a, SoftExtended b) {
     return SoftExtended::fromFields(add(a.f_, b.f_));
 }
 SoftExtended operator-(SoftExtended a, SoftExtended b) {
-    return SoftExtended::fromFields(add(a.f_, (-b).f_));
+    // A NaN operand keeps its sign, as in the x87's subtraction.
+    return SoftExtended::fromFields(add(a.f_, b.f_.isNaN() ? b.f_ : (-b).f_));
 }
 SoftExtended operator*(SoftExtended a, SoftExtended b) {
     return SoftExtended::fromFields(multiply(a.f_, b.f_));

@@ -8,9 +8,10 @@
 
 // A 64-bit significand, the x87 exponent range with subnormals, every
 // operation rounded once to nearest, ties to even, as the x87 does with its
-// precision control at 64 bits. Values are kept in the x87's stored form;
-// only canonical encodings occur (no unnormals or pseudo-denormals). A NaN
-// result is a NaN, but its payload is not part of the contract.
+// precision control at 64 bits, NaNs included: the x87's default NaN for an
+// invalid operation, a NaN operand quietened (of two, the one with the larger
+// significand). Values are kept in the x87's stored form; only canonical
+// encodings occur (no unnormals or pseudo-denormals).
 class SoftExtended {
   public:
     constexpr SoftExtended() = default;  // +0

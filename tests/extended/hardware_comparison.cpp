@@ -8,8 +8,8 @@ namespace {
 
 using F = ExtendedFields;
 
-// A NaN's payload is not part of the contract: any NaN matches any NaN.
-bool same(F soft, F hard) { return (soft.isNaN() && hard.isNaN()) || soft == hard; }
+// Every bit, a NaN's sign and payload included.
+bool same(F soft, F hard) { return soft == hard; }
 
 std::string mismatch(const char* operation, F a, F b, F soft, F hard) {
     return std::string(operation) + " of " + describe(a) + " and " + describe(b) + ": software " +

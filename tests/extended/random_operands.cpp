@@ -50,8 +50,11 @@ ExtendedFields RandomOperands::any() {
             return F::make(negative, 0, 0);
         case 1:
             return F::infinity(negative);
-        case 2:
-            return F::make(negative, 0x7FFF, F::kIntegerBit | (1ull << 62) | (random_() >> 2));
+        case 2: {  // a NaN, quiet or signalling, with a random payload
+            const std::uint64_t payload = (random_() >> 2) | 1;
+            const std::uint64_t quiet = (random_() & 1) ? 1ull << 62 : 0;
+            return F::make(negative, 0x7FFF, F::kIntegerBit | quiet | payload);
+        }
         case 3:
         case 4:
         case 5:
