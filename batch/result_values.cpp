@@ -1,7 +1,6 @@
 // Plain numbers from the same 18-digit rounding as the result texts.
 #include "batch/result_values.h"
 
-#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -15,7 +14,7 @@ void appendExponent(std::string& out, int exponent) {
     out += std::to_string(exponent < 0 ? -exponent : exponent);
 }
 
-void appendPoint(std::string& out, const std::optional<long double>& value, bool percent,
+void appendPoint(std::string& out, const std::optional<Extended>& value, bool percent,
                  char delimiter) {
     out += delimiter;
     if (value) appendPlainNumber(out, *value, percent);
@@ -31,13 +30,13 @@ void appendBounds(std::string& out, const std::optional<Interval>& interval, boo
 
 }  // namespace
 
-void appendPlainNumber(std::string& out, long double value, bool percent) {
-    if (value == 0 || !std::isfinite(value)) {
+void appendPlainNumber(std::string& out, Extended value, bool percent) {
+    if (value == Extended(0) || !isfinite(value)) {
         out += '0';
         return;
     }
-    const long double scaled = percent ? 100.0L * value : value;
-    const Decimal18 d = roundTo18Digits(std::fabs(scaled));
+    const Extended scaled = percent ? Extended(100) * value : value;
+    const Decimal18 d = roundTo18Digits(fabs(scaled));
     // The significant digits without trailing zeros, and the power of ten
     // of the first of them.
     char digits[18];
@@ -50,7 +49,7 @@ void appendPlainNumber(std::string& out, long double value, bool percent) {
     while (count > 1 && digits[count - 1] == '0') --count;
     const int exponent = d.exponent - (percent ? 2 : 0);
 
-    if (std::signbit(value)) out += '-';
+    if (signbit(value)) out += '-';
     if (exponent >= 18 || exponent < -9) {
         out += digits[0];
         if (count > 1) {

@@ -19,7 +19,7 @@ inline constexpr std::array<std::string_view, 14> kValueNames = {
 // and moves the point two places back (a risk of 10% is 0.1). Zero is "0";
 // from 10^18 on and below 10^-9 the number is written with an exponent
 // ("1.25e+20", "3e-12").
-void appendPlainNumber(std::string& out, long double value, bool percent);
+void appendPlainNumber(std::string& out, Extended value, bool percent);
 
 // Appends the fourteen values of `shown` (the results as the labels show
 // them), each after `delimiter`; a result that is not computable is empty.

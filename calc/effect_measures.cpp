@@ -2,8 +2,6 @@
 // grouping, all in 80-bit extended precision.
 #include "calc/effect_measures.h"
 
-#include <cmath>
-
 #include "calc/extended.h"
 #include "calc/order_bounds.h"
 
@@ -16,36 +14,39 @@ using extended::naturalLog;
 using extended::squareRoot;
 using extended::Value;
 
-long double ext(std::int32_t n) { return static_cast<long double>(n); }
+Extended ext(std::int32_t n) { return Extended(n); }
+
+const Extended kOne(1);
+const Extended kZero(0);
 
 // Steps 4, 5 and 6 (and the end of step 8) need at least one case of the
 // outcome in the whole table.
 bool guardFires(const KruisTabel& t) { return wrappingSum(t.IndexAan, t.RefAan) == 0; }
 
-Value stepRR(const KruisTabel& t, long double iRisc, long double rRisc) {
+Value stepRR(const KruisTabel& t, Extended iRisc, Extended rRisc) {
     if (guardFires(t)) return std::nullopt;
     const Value q = divide(iRisc, rRisc);
     if (!q) return std::nullopt;
-    return std::fabs(*q);
+    return fabs(*q);
 }
 
-Value stepRRR(const KruisTabel& t, long double iRisc, long double rRisc) {
+Value stepRRR(const KruisTabel& t, Extended iRisc, Extended rRisc) {
     if (guardFires(t)) return std::nullopt;
     const Value diff = finite(iRisc - rRisc);
     if (!diff) return std::nullopt;
     const Value q = divide(*diff, rRisc);
     if (!q) return std::nullopt;
-    return std::fabs(*q);
+    return fabs(*q);
 }
 
-Value stepNNT(const KruisTabel& t, long double arr) {
+Value stepNNT(const KruisTabel& t, Extended arr) {
     if (guardFires(t)) return std::nullopt;
-    return divide(1.0L, arr);
+    return divide(kOne, arr);
 }
 
 // (count × count) / sum³ of one group, with the sum of its counts.
 Value groupVarianceTerm(std::int32_t aan, std::int32_t af) {
-    const long double n = ext(wrappingSum(aan, af));
+    const Extended n = ext(wrappingSum(aan, af));
     return divide(ext(aan) * ext(af), n * n * n);
 }
 
@@ -54,7 +55,7 @@ struct Step7 {
     std::optional<Interval> nnt;
 };
 
-Step7 stepARRandNNTIntervals(const KruisTabel& t, const std::optional<long double>& arr) {
+Step7 stepARRandNNTIntervals(const KruisTabel& t, const std::optional<Extended>& arr) {
     const Value tI = groupVarianceTerm(t.IndexAan, t.IndexAf);
     if (!tI) return {};
     const Value tR = groupVarianceTerm(t.RefAan, t.RefAf);
@@ -69,23 +70,23 @@ Step7 stepARRandNNTIntervals(const KruisTabel& t, const std::optional<long doubl
     const Value boven = finite(*margin + *arr);
     const Value onder = finite(*arr - *margin);
     if (!boven || !onder) return {};
-    long double arrBoven = *boven;
-    long double arrOnder = *onder;
+    Extended arrBoven = *boven;
+    Extended arrOnder = *onder;
     OrderBounds(arrBoven, arrOnder);
 
-    const Value nntBovenRaw = divide(1.0L, arrBoven);
+    const Value nntBovenRaw = divide(kOne, arrBoven);
     if (!nntBovenRaw) return {};
-    const Value nntOnderRaw = divide(1.0L, arrOnder);
+    const Value nntOnderRaw = divide(kOne, arrOnder);
     if (!nntOnderRaw) return {};
-    long double nntBoven = *nntBovenRaw;
-    long double nntOnder = *nntOnderRaw;
+    Extended nntBoven = *nntBovenRaw;
+    Extended nntOnder = *nntOnderRaw;
     OrderBounds(nntBoven, nntOnder);
 
     Step7 result;
     result.arr = Interval{arrOnder, arrBoven};
     // When the ARR interval reaches below zero the NNT's true interval is
     // two unbounded pieces, which no single pair of bounds can express.
-    if (!(arrOnder < 0.0L)) result.nnt = Interval{nntOnder, nntBoven};
+    if (!(arrOnder < kZero)) result.nnt = Interval{nntOnder, nntBoven};
     return result;
 }
 
@@ -94,14 +95,14 @@ struct Step8 {
     std::optional<Interval> rrr;
 };
 
-Step8 stepRRandRRRIntervals(const KruisTabel& t, const std::optional<long double>& rr) {
-    const Value invIndexAan = divide(1.0L, ext(t.IndexAan));
+Step8 stepRRandRRRIntervals(const KruisTabel& t, const std::optional<Extended>& rr) {
+    const Value invIndexAan = divide(kOne, ext(t.IndexAan));
     if (!invIndexAan) return {};
-    const Value invIndexTotaal = divide(1.0L, ext(t.IndexTotaal));
+    const Value invIndexTotaal = divide(kOne, ext(t.IndexTotaal));
     if (!invIndexTotaal) return {};
-    const Value invRefAan = divide(1.0L, ext(t.RefAan));
+    const Value invRefAan = divide(kOne, ext(t.RefAan));
     if (!invRefAan) return {};
-    const Value invRefTotaal = divide(1.0L, ext(t.RefTotaal));
+    const Value invRefTotaal = divide(kOne, ext(t.RefTotaal));
     if (!invRefTotaal) return {};
     const Value radicand = finite(((*invIndexAan - *invIndexTotaal) + *invRefAan) - *invRefTotaal);
     if (!radicand) return {};
@@ -119,8 +120,8 @@ Step8 stepRRandRRRIntervals(const KruisTabel& t, const std::optional<long double
     if (!boven) return {};
     const Value onder = exponential(*lowerExponent);
     if (!onder) return {};
-    long double rrBoven = *boven;
-    long double rrOnder = *onder;
+    Extended rrBoven = *boven;
+    Extended rrOnder = *onder;
     OrderBounds(rrBoven, rrOnder);
 
     if (guardFires(t)) return {};
@@ -130,14 +131,14 @@ Step8 stepRRandRRRIntervals(const KruisTabel& t, const std::optional<long double
     // RRR is shown as a magnitude. Above an RR of 1 it is the amount by which
     // RR exceeds 1, so its interval is the RR interval less 1; otherwise it is
     // 1 less the RR interval, which reverses the bounds.
-    if (*rr > 1.0L) {
-        const Value lo = finite(rrOnder - 1.0L);
-        const Value hi = finite(rrBoven - 1.0L);
+    if (*rr > kOne) {
+        const Value lo = finite(rrOnder - kOne);
+        const Value hi = finite(rrBoven - kOne);
         if (!lo || !hi) return {};
         result.rrr = Interval{*lo, *hi};
     } else {
-        const Value lo = finite(1.0L - rrBoven);
-        const Value hi = finite(1.0L - rrOnder);
+        const Value lo = finite(kOne - rrBoven);
+        const Value hi = finite(kOne - rrOnder);
         if (!lo || !hi) return {};
         result.rrr = Interval{*lo, *hi};
     }
@@ -151,7 +152,7 @@ EffectMeasures computeEffectMeasures(const KruisTabel& t) {
     m.I_Risc = divide(ext(t.IndexAan), ext(t.IndexTotaal));
     m.R_Risc = divide(ext(t.RefAan), ext(t.RefTotaal));
     if (m.I_Risc && m.R_Risc) {
-        if (const Value diff = finite(*m.I_Risc - *m.R_Risc)) m.ARR = std::fabs(*diff);
+        if (const Value diff = finite(*m.I_Risc - *m.R_Risc)) m.ARR = fabs(*diff);
         m.RR = stepRR(t, *m.I_Risc, *m.R_Risc);
         m.RRR = stepRRR(t, *m.I_Risc, *m.R_Risc);
     }

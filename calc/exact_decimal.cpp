@@ -2,13 +2,12 @@
 // a big-number method that is exact everywhere.
 #include "calc/exact_decimal.h"
 
-#include "calc/extended_bits.h"
-#include "calc/uint128.h"
-
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
+
+#include "calc/extended_bits.h"
+#include "calc/uint128.h"
 
 namespace {
 
@@ -21,12 +20,11 @@ struct Binary {
     int exponent;
 };
 
-Binary decompose(long double magnitude) {
-    int e = 0;
-    const long double fraction = std::frexp(magnitude, &e);  // in [0.5, 1)
-    // A 64-bit significand makes this product an exact integer.
-    const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
-    return {m, e - 64};
+Binary decompose(Extended magnitude) {
+    const ExtendedBits bits = ExtendedBits::of(magnitude);
+    // A subnormal's significand counts units of the smallest normal exponent.
+    const int exponent = bits.isNormal() ? bits.exponent : 1 - ExtendedFields::kBias;
+    return {bits.significand, exponent - 63};
 }
 
 // Little-endian base-2^32 unsigned big number, just enough for the slow path.
@@ -79,7 +77,7 @@ std::string toDecimal(BigNum n) {
 
 }  // namespace
 
-Decimal18 roundTo18DigitsExact(long double magnitude) {
+Decimal18 roundTo18DigitsExact(Extended magnitude) {
     const Binary b = decompose(magnitude);
     BigNum n{static_cast<std::uint32_t>(b.significand),
              static_cast<std::uint32_t>(b.significand >> 32)};
@@ -116,7 +114,7 @@ Decimal18 roundTo18DigitsExact(long double magnitude) {
     return {kept, exponent};
 }
 
-Decimal18 roundTo18Digits(long double magnitude) {
+Decimal18 roundTo18Digits(Extended magnitude) {
     static constexpr std::uint64_t kPowersOf5[] = {
         1ull, 5ull, 25ull, 125ull, 625ull, 3125ull, 15625ull, 78125ull, 390625ull, 1953125ull,
         9765625ull, 48828125ull, 244140625ull, 1220703125ull, 6103515625ull, 30517578125ull,
@@ -139,8 +137,7 @@ Decimal18 roundTo18Digits(long double magnitude) {
         if (scale < 0 || scale > kMaxScale) break;
         // magnitude × 10^scale = (m × 5^scale) × 2^(e + scale), and the shift
         // is to the right for every magnitude in range.
-        const uint128 product =
-            static_cast<uint128>(b.significand) * kPowersOf5[scale];
+        const uint128 product = static_cast<uint128>(b.significand) * kPowersOf5[scale];
         const int shift = -(b.exponent + scale);
         if (shift <= 0 || shift >= 128) break;
         const uint128 shifted = product >> shift;

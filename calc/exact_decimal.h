@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "calc/extended.h"
+
 // value = digits × 10^(exponent − 17), digits in [10^17, 10^18): exponent is
 // the power of ten of the first significant digit.
 struct Decimal18 {
@@ -15,8 +17,8 @@ struct Decimal18 {
 // Rounds a positive finite magnitude to 18 significant digits, ties to even,
 // working from the exact binary value. Slow but valid over the whole
 // extended range, denormals included.
-Decimal18 roundTo18DigitsExact(long double magnitude);
+Decimal18 roundTo18DigitsExact(Extended magnitude);
 
 // The same result, fast for magnitudes from 10^-10 up to 10^18; falls back to
 // the exact big-number method elsewhere.
-Decimal18 roundTo18Digits(long double magnitude);
+Decimal18 roundTo18Digits(Extended magnitude);

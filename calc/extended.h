@@ -2,42 +2,46 @@
 // rounded result or reports that it failed.
 #pragma once
 
-#include <cfloat>
-#include <cmath>
 #include <optional>
 
-static_assert(LDBL_MANT_DIG == 64,
-              "Effectmaten computes in 80-bit extended precision: long double must have a "
-              "64-bit significand (x87 extended, as on x86 and x86-64 with GCC or Clang)");
+// The build chooses the implementation (EFFECTMATEN_EXTENDED): the x87's
+// long double, or the same results in integer arithmetic on any processor.
+#if defined(EFFECTMATEN_EXTENDED_SOFTWARE)
+#include "calc/soft_extended.h"
+using Extended = SoftExtended;
+#else
+#include "calc/x87_extended.h"
+using Extended = X87Extended;
+#endif
 
 namespace extended {
 
-using Value = std::optional<long double>;
+using Value = std::optional<Extended>;
 
 // An operation fails on division by zero (0/0 included), on an invalid
 // operation, on the logarithm of zero and on overflow. Underflow and inexact
 // results are used as rounded. Failures are tested before or after each
 // operation, so no floating-point trap or status flag is involved.
-inline Value finite(long double r) {
-    if (std::isinf(r) || std::isnan(r)) return std::nullopt;
+inline Value finite(Extended r) {
+    if (!isfinite(r)) return std::nullopt;
     return r;
 }
 
-inline Value divide(long double num, long double den) {
-    if (den == 0.0L) return std::nullopt;
+inline Value divide(Extended num, Extended den) {
+    if (den == Extended(0)) return std::nullopt;
     return finite(num / den);
 }
 
-inline Value squareRoot(long double x) {
-    if (x < 0.0L) return std::nullopt;  // sqrt(-0) is -0 and valid
-    return std::sqrt(x);
+inline Value squareRoot(Extended x) {
+    if (x < Extended(0)) return std::nullopt;  // sqrt(-0) is -0 and valid
+    return sqrt(x);
 }
 
-inline Value naturalLog(long double x) {
-    if (!(x > 0.0L)) return std::nullopt;
-    return std::log(x);
+inline Value naturalLog(Extended x) {
+    if (!(x > Extended(0))) return std::nullopt;
+    return log(x);
 }
 
-inline Value exponential(long double x) { return finite(std::exp(x)); }
+inline Value exponential(Extended x) { return finite(exp(x)); }
 
 }  // namespace extended

@@ -1,7 +1,6 @@
 // Numbers with two decimals: the rounding and sign rules of the result texts.
 #include "calc/number_text.h"
 
-#include <cmath>
 #include <cstdint>
 
 #include "calc/exact_decimal.h"
@@ -87,14 +86,14 @@ uint128 hundredths(const Decimal18& d) {
 
 }  // namespace
 
-void appendNumber(std::string& out, long double value, DecimalSeparator separator) {
+void appendNumber(std::string& out, Extended value, DecimalSeparator separator) {
     const ExtendedBits bits = ExtendedBits::of(value);
     if (bits.isZero()) return appendZero(out, separator);
     // Below 2^-14 (under 10^-4) the 18-digit form stays below 0.001, so the
     // text is 0.00 without a sign whatever the digits.
     if (bits.exponent < -14) return appendZero(out, separator);
 
-    const Decimal18 d = roundTo18Digits(std::fabs(value));
+    const Decimal18 d = roundTo18Digits(fabs(value));
     if (d.exponent >= 18) {
         if (bits.negative) out += '-';
         return appendScientific(out, d, separator);
@@ -117,7 +116,7 @@ void appendNumber(std::string& out, long double value, DecimalSeparator separato
     out += static_cast<char>('0' + cents % 10);
 }
 
-std::string formatNumber(long double value, DecimalSeparator separator) {
+std::string formatNumber(Extended value, DecimalSeparator separator) {
     std::string out;
     appendNumber(out, value, separator);
     return out;

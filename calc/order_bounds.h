@@ -3,8 +3,10 @@
 
 #include <utility>
 
+#include "calc/extended.h"
+
 // Afterwards first holds the larger value and second the smaller; equal
 // values are left as they are.
-inline void OrderBounds(long double& first, long double& second) {
+inline void OrderBounds(Extended& first, Extended& second) {
     if (first < second) std::swap(first, second);
 }

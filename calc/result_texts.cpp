@@ -9,11 +9,11 @@ namespace {
 enum class Unit { Percent, Plain };
 
 // The scaling to a percentage is for display only and never feeds back.
-long double scaled(long double value, Unit unit) {
-    return unit == Unit::Percent ? 100.0L * value : value;
+Extended scaled(Extended value, Unit unit) {
+    return unit == Unit::Percent ? Extended(100) * value : value;
 }
 
-void setPoint(std::string& text, const std::optional<long double>& value, Unit unit,
+void setPoint(std::string& text, const std::optional<Extended>& value, Unit unit,
               DecimalSeparator separator) {
     text.clear();
     if (!value) {

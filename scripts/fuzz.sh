@@ -17,7 +17,7 @@ fi
 # libFuzzer and the sanitizer run-times come with clang's run-time package.
 ensure_packages "${FUZZ_PACKAGES[@]}"
 build="${EFFECTMATEN_FUZZ_BUILD_DIR:-$root/build/fuzz}"
-targets=(count_conversion calc_results table_line batch_run)
+targets=(count_conversion calc_results table_line batch_run extended)
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DEFFECTMATEN_BUILD_GUI=OFF -DEFFECTMATEN_BUILD_TESTS=OFF \

@@ -2,22 +2,26 @@
 # Builds everything with its tests (installing what is missing) and runs every
 # check: the sanitizer build with the whole suite, the fuzz targets for a
 # bounded time, the normal build with the whole suite and the Debian package
-# check, then the Windows build (mingw-w64) with its tests under wine and the
-# check of its zip.
-# Usage: scripts/test.sh [--quick | --windows]
-#   --quick:   the normal build and its tests only
-#   --windows: the Windows build and its tests under wine only
+# check, the toolkit-free suites again with the software extended type, the
+# ARM64 build with its tests under qemu, the Windows build (mingw-w64) with
+# its tests under wine and the check of its zip, and last the batch tool of
+# every build on the same inputs, compared byte for byte.
+# Usage: scripts/test.sh [--quick | --windows | --software | --arm64]
+#   --quick:    the normal build and its tests only
+#   --windows:  the Windows build and its tests under wine only
+#   --software: the build with the software extended type and its tests only
+#   --arm64:    the ARM64 build and its tests under qemu only
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root/scripts/lib/packages.sh"
 
 quick=false
-windows_only=false
+only=""
 case "${1:-}" in
     "") ;;
     --quick) quick=true ;;
-    --windows) windows_only=true ;;
-    *) echo "usage: $0 [--quick | --windows]" >&2; exit 2 ;;
+    --windows | --software | --arm64) only="${1#--}" ;;
+    *) echo "usage: $0 [--quick | --windows | --software | --arm64]" >&2; exit 2 ;;
 esac
 
 # Each part below installs what its tests use before it builds them, so no
@@ -45,11 +49,38 @@ run_windows_suite() {  # the Linux batch tool, or nothing
         -DEFFECTMATEN_LINUX_BATCH="${1:-}" -DEFFECTMATEN_TEST_WINDOWS_PACKAGE=ON
 }
 
-if $windows_only; then
-    ensure_packages g++ cmake ninja-build  # g++ for the Linux batch tool to compare with
-    run_windows_suite
-    exit 0
-fi
+# The whole suite but the window's with the software extended type: the
+# window's tests would add nothing about arithmetic, which they reach only
+# through the core that these suites test.
+run_software_suite() {
+    echo "== Software extended type (x86-64), the toolkit-free suites"
+    run_suite "$root/build/test-software" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DEFFECTMATEN_EXTENDED=software -DEFFECTMATEN_BUILD_GUI=OFF
+}
+
+# The toolkit-free suites and the batch tool built for 64-bit ARM, run under
+# qemu-user.
+run_arm64_suite() {
+    ensure_packages "${ARM64_PACKAGES[@]}"
+    echo "== ARM64 build (aarch64), its tests under qemu"
+    run_suite "$root/build/test-arm64" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_TOOLCHAIN_FILE="$root/cmake/aarch64-linux-gnu.cmake" -DEFFECTMATEN_BUILD_GUI=OFF
+}
+
+case "$only" in
+    windows)
+        ensure_packages g++ cmake ninja-build  # g++ for the Linux batch tool to compare with
+        run_windows_suite
+        exit 0 ;;
+    software)
+        ensure_packages g++ cmake ninja-build pkg-config libgtest-dev libmpfr-dev locales python3
+        run_software_suite
+        exit 0 ;;
+    arm64)
+        ensure_packages cmake ninja-build locales python3
+        run_arm64_suite
+        exit 0 ;;
+esac
 
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${PACKAGING_PACKAGES[@]}"
 
@@ -65,5 +96,14 @@ echo "== Normal build, every test and the package check"
 run_suite "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DEFFECTMATEN_TEST_PACKAGE=ON
 
 if ! $quick; then
+    run_software_suite
+    run_arm64_suite
     run_windows_suite "$root/build/test/batch/effectmaten-batch"
+
+    echo "== The batch tool of every build on the same inputs, byte for byte"
+    "$root/tests/batch/same_batch_behaviour.sh" \
+        "x86-64-x87=$root/build/test/batch/effectmaten-batch" \
+        "x86-64-software=$root/build/test-software/batch/effectmaten-batch" \
+        "arm64=$root/build/test-arm64/tests/batch/effectmaten-batch-emulated" \
+        "windows=$root/build/test-windows/batch/effectmaten-batch-wine"
 fi

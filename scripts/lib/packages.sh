@@ -37,6 +37,11 @@ TEST_PACKAGES=(libgtest-dev libmpfr-dev locales python3 xvfb xdotool x11-utils x
 # checked with unzip.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix googletest wine64 locales xvfb openbox xdotool x11-utils xclip zip unzip)
 
+# What the ARM64 build and its tests under qemu need: the aarch64 cross
+# compiler (its C and C++ run-times come with it), GoogleTest's sources for
+# it, and qemu-user to run its programs.
+ARM64_PACKAGES=(g++-aarch64-linux-gnu googletest qemu-user)
+
 # What building and checking the Debian package needs.
 PACKAGING_PACKAGES=(dpkg-dev desktop-file-utils appstream file binutils)
 

@@ -11,6 +11,7 @@
 
 #include "calc/kruistabel.h"
 #include "calc/result_texts.h"
+#include "tests/calc/extended_literal.h"
 
 namespace {
 
@@ -152,7 +153,7 @@ TEST(ResultValues, PlainNumbersAreUnscaledWithAPointAndNoTrailingZeros) {
           PlainCase{999999999999999999.0L, false, "999999999999999999"},
           PlainCase{3e-12L, false, "3e-12"}, PlainCase{1e-9L, false, "0.000000001"}}) {
         std::string out;
-        appendPlainNumber(out, c.value, c.percent);
+        appendPlainNumber(out, ext(c.value), c.percent);
         EXPECT_EQ(out, c.plain);
     }
 }

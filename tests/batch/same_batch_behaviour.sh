@@ -1,34 +1,41 @@
 #!/usr/bin/env bash
-# Runs the Linux and the Windows effectmaten-batch on the same inputs and
-# compares what they give: standard output and standard error byte for byte,
-# and the exit status. Inputs: 120,000 generated tables of every kind (the
-# same in CR LF, and in the Dutch regional setting), the bad lines, files
-# named on the command line (several, standard input among them, missing
-# ones, a name outside the ANSI code page), CSV with a byte-order mark, a
-# header and quoted labels, every option and output form, a full disk and a
-# closed output pipe.
+# Runs builds of effectmaten-batch on the same inputs and compares what each
+# gives with the first: standard output and standard error byte for byte,
+# --values included, and the exit status. Builds: the Linux ones (x87 and
+# software extended type), the ARM64 one under qemu, the Windows one under
+# wine. Inputs: 120,000 generated tables of every kind (the same in CR LF,
+# and in the Dutch regional setting), the bad lines, files named on the
+# command line (several, standard input among them, missing ones, a name
+# outside the ANSI code page), CSV with a byte-order mark, a header and
+# quoted labels, every option and output form, a full disk and a closed
+# output pipe.
 #
-# Usage: same_batch_behaviour.sh LINUX_TOOL WINDOWS_TOOL WINE_RUN PREFIX
-#   WINE_RUN PREFIX: scripts/wine-run.sh and the wine prefix it is to use.
+# Usage: same_batch_behaviour.sh NAME=TOOL NAME=TOOL...
+#   TOOL: the program, or a script that starts it under an emulator (the
+#   ARM64 and Windows builds write one beside their tool).
 # Exit status 77: wine or a Dutch locale is missing (a skip; with CI set, a
 # failure).
 set -uo pipefail
 
-if [ $# -ne 4 ]; then
-    echo "usage: $0 LINUX_TOOL WINDOWS_TOOL WINE_RUN PREFIX" >&2
+if [ $# -lt 2 ]; then
+    echo "usage: $0 NAME=TOOL NAME=TOOL..." >&2
     exit 2
 fi
 # Absolute, since the runs take place in the scratch folder, where the
 # files named on the command line are.
-linux=$(realpath -m "$1")
-windows=$(realpath -m "$2")
-wine_run=$(realpath -m "$3")
-prefix=$(realpath -m "$4")
+names=()
+declare -A tools
+for argument in "$@"; do
+    name=${argument%%=*}
+    names+=("$name")
+    tools[$name]=$(realpath -m "${argument#*=}")
+done
+reference=${names[0]}
 
 # missing: a skip, or a failure when CI is set (shared with the end-to-end checks)
 source "$(dirname "$0")/../ui/require_tools.sh"
-for tool in "$linux" "$windows" "$wine_run"; do
-    [ -x "$tool" ] || { echo "$0: not found: $tool" >&2; exit 1; }
+for name in "${names[@]}"; do
+    [ -x "${tools[$name]}" ] || { echo "$0: not found: ${tools[$name]}" >&2; exit 1; }
 done
 
 work=$(mktemp -d)
@@ -113,7 +120,7 @@ printf '5 5 5 5\r\n' >"$work/$(printf 'caf\xC3\xA9 \xE2\x82\xAC.txt')"
 printf 'stratum,IndexAan,IndexAf,RefAan,RefAf\n"A, b",3,97,6,94\n"C",0,5,0,5\n' >"$work/comma.csv"
 strata_columns=(--columns IndexAan,IndexAf,RefAan,RefAf)
 
-# The Dutch regional setting: nl_NL.UTF-8 for both. The C library needs the
+# The Dutch regional setting: nl_NL.UTF-8 for all. The C library needs the
 # locale installed, or compiled here; wine takes the setting from the name.
 dutch_env=(LC_ALL=nl_NL.UTF-8)
 if ! locale -a 2>/dev/null | grep -qix 'nl_NL.utf8'; then
@@ -126,99 +133,82 @@ fi
 
 # ---- Running both --------------------------------------------------------------
 
-# values_close LINUX_OUT WINDOWS_OUT: whether two --values outputs agree in
-# every field but numbers that differ by at most a few units in the 18th
-# significant digit. The C libraries' long double log and exp differ in the
-# last bit, which --values, unlike the rounded texts, can show. Prints how
-# many numbers differ.
-values_close() {
-    python3 - "$1" "$2" <<'PYTHON'
-import re, sys
-from decimal import Decimal, InvalidOperation
-with open(sys.argv[1], "rb") as a, open(sys.argv[2], "rb") as b:
-    left, right = a.read().decode().split("\n"), b.read().decode().split("\n")
-if len(left) != len(right):
-    sys.exit(f"{len(left)} and {len(right)} lines")
-close = 0
-for number, (x, y) in enumerate(zip(left, right), 1):
-    xs, ys = re.split("[\t,]", x), re.split("[\t,]", y)
-    if len(xs) != len(ys):
-        sys.exit(f"line {number}: {len(xs)} and {len(ys)} fields")
-    for u, v in zip(xs, ys):
-        if u == v:
-            continue
-        try:
-            p, q = Decimal(u), Decimal(v)
-        except InvalidOperation:
-            sys.exit(f"line {number}: {u!r} and {v!r}")
-        if abs(p - q) > abs(p) * Decimal("1e-17"):
-            sys.exit(f"line {number}: {u} and {v}")
-        close += 1
-print(f"; {close} values differ in the last digits only")
-PYTHON
-}
-
 failures=0
 
-# run_both NAME INPUT OUTPUT [ENTRY=VALUE...] -- [ARGUMENT...]
-# OUTPUT: "file" (a file of its own), "pipe" (through a pipe), "full"
-# (/dev/full) or "closed" (a pipe whose reader is gone).
-run_both() {
-    local name=$1 input=$2 output=$3
+# run_one SYSTEM INPUT OUTPUT ENVIRONMENT... -- ARGUMENT...: one build's run,
+# its output, messages and exit status in files named after it.
+run_one() {
+    local system=$1 input=$2 output=$3
     shift 3
     local environment=()
     while [ "$1" != "--" ]; do environment+=("$1"); shift; done
     shift
-    local system status
-    for system in linux windows; do
-        local command=("$linux" "$@")
-        [ $system = windows ] && command=("$wine_run" "$prefix" "$windows" "$@")
-        local out="$work/$system.out" err="$work/$system.err"
-        local run=(env -i PATH="$PATH" HOME="$HOME" LC_ALL=C "${environment[@]}" "${command[@]}")
-        case $output in
-            file) "${run[@]}" <"$input" >"$out" 2>"$err"; status=$? ;;
-            pipe) cat "$input" | "${run[@]}" 2>"$err" | cat >"$out"; status=${PIPESTATUS[1]} ;;
-            full) "${run[@]}" <"$input" >/dev/full 2>"$err"; status=$?; : >"$out" ;;
-            # head -c 0 leaves at once: every write after the pipe's buffer fails.
-            closed) "${run[@]}" <"$input" 2>"$err" | head -c 0; status=${PIPESTATUS[0]}; : >"$out" ;;
-        esac
-        if [ $system = windows ] && [ "$status" -eq 77 ]; then
-            missing "wine could not be started: $(head -c 300 "$err")"
+    local out="$work/$system.out" err="$work/$system.err" status
+    local run=(env -i PATH="$PATH" HOME="$HOME" LC_ALL=C "${environment[@]}" "${tools[$system]}" "$@")
+    case $output in
+        file) "${run[@]}" <"$input" >"$out" 2>"$err"; status=$? ;;
+        pipe) cat "$input" | "${run[@]}" 2>"$err" | cat >"$out"; status=${PIPESTATUS[1]} ;;
+        full) "${run[@]}" <"$input" >/dev/full 2>"$err"; status=$?; : >"$out" ;;
+        # head -c 0 leaves at once: every write after the pipe's buffer fails.
+        closed) "${run[@]}" <"$input" 2>"$err" | head -c 0; status=${PIPESTATUS[0]}; : >"$out" ;;
+    esac
+    echo "$status" >"$work/$system.status"
+}
+
+# run_both NAME INPUT OUTPUT [ENTRY=VALUE...] -- [ARGUMENT...]
+# Runs every build, side by side (the name is kept from when there were two).
+# OUTPUT: "file" (a file of its own), "pipe" (through a pipe), "full"
+# (/dev/full) or "closed" (a pipe whose reader is gone).
+run_both() {
+    local name=$1
+    shift
+    local system
+    for system in "${names[@]}"; do run_one "$system" "$@" & done
+    wait
+    for system in "${names[@]}"; do
+        # The tool never exits with 77; wine's start script does when wine is missing.
+        if [ "$(cat "$work/$system.status")" -eq 77 ]; then
+            missing "$system could not be started: $(head -c 300 "$work/$system.err")"
         fi
-        echo "$status" >"$work/$system.status"
     done
 
-    local what differs="" note=""
-    for what in out err status; do
-        cmp -s "$work/linux.$what" "$work/windows.$what" && continue
-        if [ $what = out ] && [ -n "${values:-}" ] &&
-            note=$(values_close "$work/linux.out" "$work/windows.out"); then
-            continue
-        fi
-        differs+=" $what"
-    done
-    if [ -n "$differs" ]; then
-        failures=$((failures + 1))
-        echo "DIFFERENT: $name:$differs"
-        echo "  exit status: Linux $(cat "$work/linux.status"), Windows $(cat "$work/windows.status")"
-        for what in out err; do
-            cmp "$work/linux.$what" "$work/windows.$what" 2>&1 | sed 's/^/  /'
-            diff <(head -c 100000000 "$work/linux.$what" | cat -A) \
-                <(head -c 100000000 "$work/windows.$what" | cat -A) | head -n 6 | sed 's/^/  /'
+    for system in "${names[@]:1}"; do
+        local what differs=""
+        for what in out err status; do
+            cmp -s "$work/$reference.$what" "$work/$system.$what" || differs+=" $what"
         done
-    else
-        echo "same: $name (exit status $(cat "$work/linux.status"), $(wc -l <"$work/linux.out") rows)$note"
-    fi
+        if [ -n "$differs" ]; then
+            failures=$((failures + 1))
+            echo "DIFFERENT: $name, $reference and $system:$differs"
+            echo "  exit status: $(cat "$work/$reference.status") and $(cat "$work/$system.status")"
+            for what in out err; do
+                cmp "$work/$reference.$what" "$work/$system.$what" 2>&1 | sed 's/^/  /'
+                diff <(head -c 100000000 "$work/$reference.$what" | cat -A) \
+                    <(head -c 100000000 "$work/$system.$what" | cat -A) | head -n 6 | sed 's/^/  /'
+            done
+        fi
+    done
+    echo "done: $name (exit status $(cat "$work/$reference.status"), $(wc -l <"$work/$reference.out") rows)"
+}
+
+# expect_in_every CHECK MESSAGE: a check on each build's last output ($out).
+expect_in_every() {
+    local system
+    for system in "${names[@]}"; do
+        out="$work/$system.out" err="$work/$system.err" status=$(cat "$work/$system.status")
+        if ! eval "$1"; then
+            failures=$((failures + 1))
+            echo "WRONG: $system: $2"
+        fi
+    done
 }
 
 run_both "120000 tables through pipes" "$work/tables.txt" pipe -- 
 run_both "120000 tables with CR LF line ends, with header" "$work/tables-crlf.txt" file -- --header
 run_both "120000 tables, Dutch regional setting" "$work/tables.txt" file "${dutch_env[@]}" --
-# Both could agree on "." by both missing the setting: the risks must have ",".
-if ! head -n 1 "$work/windows.out" | cut -f 5 | grep -q '^[0-9]*,[0-9][0-9] %$'; then
-    failures=$((failures + 1))
-    echo "WRONG: the Dutch regional setting gave no decimal comma: $(head -n 1 "$work/windows.out")"
-fi
+# All could agree on "." by all missing the setting: the risks must have ",".
+expect_in_every 'head -n 1 "$out" | cut -f 5 | grep -q "^[0-9]*,[0-9][0-9] %$"' \
+    "the Dutch regional setting gave no decimal comma"
 run_both "bad lines" "$work/bad-lines.txt" file --
 run_both "bad lines, Dutch regional setting" "$work/bad-lines.txt" file "${dutch_env[@]}" --
 run_both "empty input with header" "$work/empty.txt" file -- --header
@@ -241,20 +231,18 @@ run_both "CSV, --columns by number, from standard input" "$work/strata.csv" file
     --columns 3,4,5,2 --line-number
 run_both "CSV, --columns that do not fit" "$work/empty.txt" file -- --columns 3,4,5,9 strata.csv
 run_both "CSV to --csv" "$work/empty.txt" file -- --csv "${strata_columns[@]}" strata.csv comma.csv
-values=1 run_both "CSV to --csv --values --line-number" "$work/empty.txt" file -- \
+run_both "CSV to --csv --values --line-number" "$work/empty.txt" file -- \
     --csv --values --line-number "${strata_columns[@]}" strata.csv
-values=1 run_both "--values, tab-separated, through pipes" "$work/two.txt" pipe -- --values --header
+run_both "--values, tab-separated, through pipes" "$work/two.txt" pipe -- --values --header
 run_both "CSV to --csv, Dutch regional setting" "$work/empty.txt" file "${dutch_env[@]}" -- \
     --csv --line-number "${strata_columns[@]}" strata.csv comma.csv
 # In CSV the texts with a decimal comma are quoted.
-if ! grep -q '^2,"A, b",3,97,6,94,"3,00 %","6,00 %"' "$work/windows.out"; then
-    failures=$((failures + 1))
-    echo "WRONG: --csv in the Dutch regional setting: $(grep -a 'A, b' "$work/windows.out")"
-fi
+expect_in_every "grep -q '^2,\"A, b\",3,97,6,94,\"3,00 %\",\"6,00 %\"' \"\$out\"" \
+    "--csv in the Dutch regional setting"
 run_both "120000 tables to --csv, Dutch regional setting" "$work/tables.txt" file \
     "${dutch_env[@]}" -- --csv --header
-values=1 run_both "120000 tables to --values" "$work/tables.txt" pipe "${dutch_env[@]}" -- --values
-values=1 run_both "tables from a file, every option" "$work/empty.txt" file -- \
+run_both "120000 tables to --values" "$work/tables.txt" pipe "${dutch_env[@]}" -- --values
+run_both "tables from a file, every option" "$work/empty.txt" file -- \
     --header --csv --values --line-number "one bad.txt" tables-crlf.txt
 for argument in --headers -x -- --csv=ja --columns; do
     run_both "bad option $argument" "$work/two.txt" file -- --header "$argument"
@@ -271,16 +259,13 @@ for argument in $'\xC3\xA9' $'\xE2\x82\xAC' $'\xE8\xA1\xA8'; do
 done
 run_both "full disk" "$work/two.txt" full --
 run_both "full disk, from files" "$work/empty.txt" full -- --csv two.txt strata.csv
-# A reader that has gone wants no more: no message, status 3, on both.
+# A reader that has gone wants no more: no message, status 3, on every build.
 run_both "closed output pipe" "$work/tables.txt" closed --
-if [ -s "$work/windows.err" ] || [ "$(cat "$work/windows.status")" != 3 ]; then
-    failures=$((failures + 1))
-    echo "WRONG: closed output pipe: status $(cat "$work/windows.status"), message $(head -c 300 "$work/windows.err")"
-fi
+expect_in_every '[ ! -s "$err" ] && [ "$status" = 3 ]' "closed output pipe: not a silent status 3"
 run_both "closed output pipe, from a file" "$work/empty.txt" closed -- --values tables.txt
 
 if [ "$failures" -ne 0 ]; then
-    echo "$failures inputs gave different results"
+    echo "$failures differences"
     exit 1
 fi
-echo "the same on both systems"
+echo "the same bytes from every build: ${names[*]}"
