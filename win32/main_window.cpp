@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 
 #include "win32/accessible_name.h"
@@ -417,7 +418,8 @@ LRESULT TForm1::handleFieldMessage(HWND field, UINT message, WPARAM wParam, LPAR
     if (const auto result = std::find(resultFields_.begin(), resultFields_.end(), field);
         result != resultFields_.end()) {
         const auto index = static_cast<std::size_t>(result - resultFields_.begin());
-        return handleResultMessage(field, index, message, wParam, lParam);
+        if (const auto answer = handleResultMessage(field, index, message, wParam, lParam))
+            return *answer;
     }
     switch (message) {
         case WM_CHAR:
@@ -461,9 +463,10 @@ LRESULT TForm1::handleFieldMessage(HWND field, UINT message, WPARAM wParam, LPAR
 }
 
 // Results keep no focus, so that digits typed after a click on one still go to the count field
-// the user was in; a result is copied whole through its context menu.
-LRESULT TForm1::handleResultMessage(HWND field, std::size_t index, UINT message, WPARAM wParam,
-                                    LPARAM lParam) {
+// the user was in; a result is copied whole through its context menu. Other messages are left
+// to what every field does.
+std::optional<LRESULT> TForm1::handleResultMessage(HWND field, std::size_t index, UINT message,
+                                                   WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:
@@ -486,21 +489,9 @@ LRESULT TForm1::handleResultMessage(HWND field, std::size_t index, UINT message,
         case WM_CONTEXTMENU:
             showResultMenu(field, index, lParam);
             return 0;
-        case WM_GETOBJECT:
-            for (std::size_t i = 0; i < controls_.size(); ++i) {
-                if (controls_[i] != field || accessibleNames_[i].empty()) continue;
-                if (const LRESULT answer = answerWithAccessibleName(
-                        field, wParam, lParam, accessibleNames_[i], accessibleDescriptions_[i]))
-                    return answer;
-            }
-            break;
-        case WM_NCDESTROY:
-            RemoveWindowSubclass(field, fieldProcedure, kFieldSubclassId);
-            break;
         default:
-            break;
+            return std::nullopt;
     }
-    return DefSubclassProc(field, message, wParam, lParam);
 }
 
 void TForm1::showResultMenu(HWND field, std::size_t index, LPARAM where) {

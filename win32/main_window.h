@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -67,8 +68,8 @@ class TForm1 {
     void updateScrollBars();
     void scrollBy(int dx, int dy);
     void scrollWith(int bar, WORD request);
-    LRESULT handleResultMessage(HWND field, std::size_t index, UINT message, WPARAM wParam,
-                                LPARAM lParam);
+    std::optional<LRESULT> handleResultMessage(HWND field, std::size_t index, UINT message,
+                                               WPARAM wParam, LPARAM lParam);
     HWND lastCountField() const;
     void enteredCountField(HWND field);
     void showResultMenu(HWND field, std::size_t index, LPARAM where);
