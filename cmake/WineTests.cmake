@@ -1,15 +1,7 @@
 # GoogleTest in the Windows build: built from Debian's googletest sources by
 # the cross compiler, and every test program run under wine by ctest.
 
-set(EFFECTMATEN_GOOGLETEST_SOURCE /usr/src/googletest
-  CACHE PATH "GoogleTest sources for the cross build (Debian package googletest)")
-if(NOT EXISTS "${EFFECTMATEN_GOOGLETEST_SOURCE}/CMakeLists.txt")
-  message(FATAL_ERROR "No GoogleTest sources in ${EFFECTMATEN_GOOGLETEST_SOURCE}: "
-                      "install the Debian package googletest")
-endif()
-set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
-set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-add_subdirectory("${EFFECTMATEN_GOOGLETEST_SOURCE}" googletest EXCLUDE_FROM_ALL)
+include(${CMAKE_CURRENT_LIST_DIR}/CrossGoogleTest.cmake)
 
 # The suites' own `gtest_discover_tests(target)` registers, in this build, the
 # whole program as one test: listing its cases would start wine while

@@ -5,7 +5,7 @@
 # must be identical, pixel for pixel; a part of the window that a shorter result uncovers and that
 # is never repainted shows up as a difference.
 #
-# The front end's check defines three functions, then calls run_pixel_cases:
+# The front end's check defines three functions, then calls run_pixel_check (or run_pixel_cases):
 #   start_fresh_window   starts the program and returns once its window is up and takes keys
 #                        (the first count field focused, its "0" selected)
 #   results_rectangle    prints the results area as WxH+X+Y in pixels of the X server's root
@@ -16,6 +16,7 @@
 # compositor's window, wine.
 # Usage: run_pixel_cases FOLDER   (pictures go to FOLDER; prints ok/FAIL lines; returns the
 #                                   number of failed comparisons)
+#        run_pixel_check FOLDER EVIDENCE   (the same, keeping the pictures in EVIDENCE on failure)
 
 # Each case: the final counts, then the three ways, as steps for type_sequence.
 pixel_cases=(
@@ -116,4 +117,18 @@ run_pixel_cases() {  # run_pixel_cases FOLDER
             "$name-growing-shrinking.png" "$name-simplest.png" || failed=$((failed + 1))
     done
     return "$failed"
+}
+
+# The whole check: the cases with their pictures in FOLDER; when a comparison fails, the pictures
+# are kept in EVIDENCE (replacing what was there) and the check fails.
+run_pixel_check() {  # run_pixel_check FOLDER EVIDENCE
+    run_pixel_cases "$1"
+    local failures=$?
+    if [ "$failures" -ne 0 ]; then
+        rm -rf "$2"
+        cp -r "$1" "$2"
+        echo "$failures comparison(s) failed; the pictures are in $2"
+        return 1
+    fi
+    echo "all pixel checks passed"
 }

@@ -101,12 +101,4 @@ close_window() {
     done
 }
 
-run_pixel_cases "$work/pixels"
-failures=$?
-if [ "$failures" -ne 0 ]; then
-    rm -rf "$evidence"
-    cp -r "$work/pixels" "$evidence"
-    echo "$failures comparison(s) failed; the pictures are in $evidence"
-    exit 1
-fi
-echo "all pixel checks passed"
+run_pixel_check "$work/pixels" "$evidence" || exit 1

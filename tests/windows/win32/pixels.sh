@@ -63,11 +63,4 @@ close_window() {
     program_pid=
 }
 
-run_pixel_cases "$work/pictures"
-failed=$?
-if [ "$failed" -gt 0 ]; then
-    rm -rf "$evidence"
-    cp -r "$work/pictures" "$evidence"
-    echo "the pictures are in $evidence"
-fi
-exit $((failed > 0))
+run_pixel_check "$work/pictures" "$evidence"
