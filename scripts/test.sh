@@ -3,14 +3,16 @@
 # check: the sanitizer build with the whole suite, the fuzz targets for a
 # bounded time, the normal build with the whole suite and the Debian package
 # check, the toolkit-free suites again with the software extended type, the
-# ARM64 build with its tests under qemu, the Windows build (mingw-w64) with
-# its tests under wine and the check of its zip, and last the batch tool of
-# every build on the same inputs, compared byte for byte.
-# Usage: scripts/test.sh [--quick | --windows | --software | --arm64]
+# ARM64 build with its tests under qemu, the WebAssembly build with its tests
+# under node, the Windows build (mingw-w64) with its tests under wine and the
+# check of its zip, and last the batch tool of every build on the same
+# inputs, compared byte for byte.
+# Usage: scripts/test.sh [--quick | --windows | --software | --arm64 | --web]
 #   --quick:    the normal build and its tests only
 #   --windows:  the Windows build and its tests under wine only
 #   --software: the build with the software extended type and its tests only
 #   --arm64:    the ARM64 build and its tests under qemu only
+#   --web:      the WebAssembly build and its tests under node only
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root/scripts/lib/packages.sh"
@@ -20,8 +22,8 @@ only=""
 case "${1:-}" in
     "") ;;
     --quick) quick=true ;;
-    --windows | --software | --arm64) only="${1#--}" ;;
-    *) echo "usage: $0 [--quick | --windows | --software | --arm64]" >&2; exit 2 ;;
+    --windows | --software | --arm64 | --web) only="${1#--}" ;;
+    *) echo "usage: $0 [--quick | --windows | --software | --arm64 | --web]" >&2; exit 2 ;;
 esac
 
 # Each part below installs what its tests use before it builds them, so no
@@ -30,12 +32,16 @@ esac
 export CI="${CI:-1}"
 jobs="$(nproc)"
 
+# ctest options for the next run_suite only.
+ctest_options=()
+
 run_suite() {  # build folder, then extra CMake options
     local build="$1"
     shift
     cmake -S "$root" -B "$build" -G Ninja -DEFFECTMATEN_BUILD_TESTS=ON "$@" >/dev/null
     cmake --build "$build" -j "$jobs"
-    ctest --test-dir "$build" --output-on-failure -j "$jobs"
+    ctest --test-dir "$build" --output-on-failure -j "$jobs" "${ctest_options[@]}"
+    ctest_options=()
 }
 
 # The toolkit-free suites and the batch tool built for Windows, run under wine;
@@ -67,6 +73,22 @@ run_arm64_suite() {
         -DCMAKE_TOOLCHAIN_FILE="$root/cmake/aarch64-linux-gnu.cmake" -DEFFECTMATEN_BUILD_GUI=OFF
 }
 
+# The toolkit-free suites and the batch tool built for WebAssembly with
+# emscripten, run by node. Given the Linux batch tool, the comparison of every
+# build follows, so the build's own comparison with Linux is left out; without
+# it, the build makes a Linux tool of its own and compares. Release: the
+# debugging information of RelWithDebInfo only swells each program's embedded
+# WebAssembly and slows its link.
+run_web_suite() {  # the Linux batch tool, or nothing
+    ensure_packages "${WEB_PACKAGES[@]}"
+    echo "== WebAssembly build (emscripten), its tests under node"
+    if [ -n "${1:-}" ]; then ctest_options=(--label-exclude comparison); fi
+    run_suite "$root/build/test-web" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
+        -DEFFECTMATEN_BUILD_GUI=OFF -DEFFECTMATEN_EXTENDED=software \
+        -DEFFECTMATEN_LINUX_BATCH="${1:-}"
+}
+
 case "$only" in
     windows)
         ensure_packages g++ cmake ninja-build  # g++ for the Linux batch tool to compare with
@@ -79,6 +101,10 @@ case "$only" in
     arm64)
         ensure_packages cmake ninja-build locales python3
         run_arm64_suite
+        exit 0 ;;
+    web)
+        ensure_packages g++ cmake ninja-build  # g++ for the Linux batch tool to compare with
+        run_web_suite
         exit 0 ;;
 esac
 
@@ -98,6 +124,7 @@ run_suite "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DEFFECTMATEN_TES
 if ! $quick; then
     run_software_suite
     run_arm64_suite
+    run_web_suite "$root/build/test/batch/effectmaten-batch"
     run_windows_suite "$root/build/test/batch/effectmaten-batch"
 
     echo "== The batch tool of every build on the same inputs, byte for byte"
@@ -105,5 +132,6 @@ if ! $quick; then
         "x86-64-x87=$root/build/test/batch/effectmaten-batch" \
         "x86-64-software=$root/build/test-software/batch/effectmaten-batch" \
         "arm64=$root/build/test-arm64/tests/batch/effectmaten-batch-emulated" \
+        "web=$root/build/test-web/batch/effectmaten-batch" \
         "windows=$root/build/test-windows/batch/effectmaten-batch-wine"
 fi

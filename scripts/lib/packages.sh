@@ -42,6 +42,12 @@ WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix googletest wine64 locales xvfb open
 # it, and qemu-user to run its programs.
 ARM64_PACKAGES=(g++-aarch64-linux-gnu googletest qemu-user)
 
+# What the WebAssembly build and its tests under node need: Debian's
+# emscripten (with its clang, binaryen and acorn), node to run the programs,
+# GoogleTest's sources for it, and the Dutch locale's sources for the
+# comparison with the Linux batch tool.
+WEB_PACKAGES=(emscripten nodejs googletest locales)
+
 # What building and checking the Debian package needs.
 PACKAGING_PACKAGES=(dpkg-dev desktop-file-utils appstream file binutils)
 
