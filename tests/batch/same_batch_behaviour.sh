@@ -2,8 +2,8 @@
 # Runs builds of effectmaten-batch on the same inputs and compares what each
 # gives with the first: standard output and standard error byte for byte,
 # --values included, and the exit status. Builds: the Linux ones (x87 and
-# software extended type), the ARM64 one under qemu, the Windows one under
-# wine. Inputs: 120,000 generated tables of every kind (the same in CR LF,
+# software extended type), the ARM64 one under qemu, the WebAssembly one
+# under node, the Windows one under wine. Inputs: 120,000 generated tables of every kind (the same in CR LF,
 # and in the Dutch regional setting), the bad lines, files named on the
 # command line (several, standard input among them, missing ones, a name
 # outside the ANSI code page), CSV with a byte-order mark, a header and
@@ -12,7 +12,7 @@
 #
 # Usage: same_batch_behaviour.sh NAME=TOOL NAME=TOOL...
 #   TOOL: the program, or a script that starts it under an emulator (the
-#   ARM64 and Windows builds write one beside their tool).
+#   ARM64, WebAssembly and Windows builds write one).
 # Exit status 77: wine or a Dutch locale is missing (a skip; with CI set, a
 # failure).
 set -uo pipefail
