@@ -41,8 +41,10 @@ else
     floor_name="the same widgets"
 fi
 
-source "$root/scripts/lib/private_x_server.sh"
-start_x_server
+source "$root/scripts/lib/x_server.sh"
+begin_session
+trap end_session EXIT
+start_x_server --logs "$work"
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 

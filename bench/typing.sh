@@ -41,8 +41,10 @@ program=${PROGRAM:-$build/qt/app/effectmaten}
 floor=$build/bench/effectmaten_floor_window
 probe=$build/bench/effectmaten_typing_probe
 
-source "$root/scripts/lib/private_x_server.sh"
-start_x_server
+source "$root/scripts/lib/x_server.sh"
+begin_session
+trap end_session EXIT
+start_x_server --logs "$work"
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 # The calculators keep their settings in a home of their own.
