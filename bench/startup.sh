@@ -42,11 +42,9 @@ else
 fi
 
 source "$root/scripts/lib/x_server.sh"
-begin_session
+begin_session --runtime-dir
 trap end_session EXIT
 start_x_server --logs "$work"
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # Structure events of the root window's children: one MapNotify per program, when its window
 # is mapped. Line-buffered, so each event arrives as it happens.

@@ -42,11 +42,9 @@ floor=$build/bench/effectmaten_floor_window
 probe=$build/bench/effectmaten_typing_probe
 
 source "$root/scripts/lib/x_server.sh"
-begin_session
+begin_session --runtime-dir
 trap end_session EXIT
 start_x_server --logs "$work"
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 # The calculators keep their settings in a home of their own.
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share \
     XDG_CACHE_HOME=$work/home/.cache

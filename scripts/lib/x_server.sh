@@ -15,8 +15,11 @@
 #   stop_x_server      the window manager, then the X server; does nothing when none runs
 #   stop_process PID   ends PID and waits for it (killed when it outlives 5 s)
 #
-#   begin_session      sets work, a scratch folder only the user can read, and pids, an empty list
-#                      of the background processes the script starts (pids+=($!))
+#   begin_session [--runtime-dir]
+#                      sets work, a scratch folder only the user can read, and pids, an empty list
+#                      of the background processes the script starts (pids+=($!)); with
+#                      --runtime-dir, exports XDG_RUNTIME_DIR as a private folder in work, so the
+#                      programs' sockets are the session's own
 #   stop_processes     stops the processes in pids, the last started first, and empties the list
 #   end_session        stop_processes, stop_x_server, and removes work; a caller's EXIT trap
 
@@ -115,6 +118,13 @@ begin_session() {
     work=$(mktemp -d)
     chmod 700 "$work"
     pids=()
+    case "${1:-}" in
+        "") ;;
+        --runtime-dir)
+            export XDG_RUNTIME_DIR=$work/runtime
+            mkdir -m 700 "$XDG_RUNTIME_DIR" ;;
+        *) echo "begin_session: unknown option '$1'" >&2; return 2 ;;
+    esac
 }
 
 stop_processes() {
