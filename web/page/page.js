@@ -270,10 +270,18 @@ const effectmatenPage = (() => {
     dialog.append(title, body, row);
 
     const previousFocus = document.activeElement;
+    // A click on the page behind, which is inert, leaves the focus in the message, as a click
+    // on a disabled window does.
+    const keepFocus = (event) => {
+      // (The inert page hits as the dialog itself, the backdrop being its own.)
+      if (event.target === dialog || !dialog.contains(event.target)) event.preventDefault();
+    };
+    document.addEventListener('mousedown', keepFocus, true);
     let closed = false;
     function close() {
       if (closed) return;
       closed = true;
+      document.removeEventListener('mousedown', keepFocus, true);
       if (dialog.open) dialog.close();
       dialog.remove();
       messageOpen = false;
