@@ -6,11 +6,12 @@
 # ARM64 build with its tests under qemu, the Windows build (mingw-w64) with
 # its tests under wine and the check of its zip, and last the batch tool of
 # every build on the same inputs, compared byte for byte.
-# Usage: scripts/test.sh [--quick | --windows | --software | --arm64]
+# Usage: scripts/test.sh [--quick | --windows | --software | --arm64 | --web]
 #   --quick:    the normal build and its tests only
 #   --windows:  the Windows build and its tests under wine only
 #   --software: the build with the software extended type and its tests only
 #   --arm64:    the ARM64 build and its tests under qemu only
+#   --web:      the page (effectmaten.html) and its end-to-end checks in Chromium only
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root/scripts/lib/packages.sh"
@@ -20,8 +21,8 @@ only=""
 case "${1:-}" in
     "") ;;
     --quick) quick=true ;;
-    --windows | --software | --arm64) only="${1#--}" ;;
-    *) echo "usage: $0 [--quick | --windows | --software | --arm64]" >&2; exit 2 ;;
+    --windows | --software | --arm64 | --web) only="${1#--}" ;;
+    *) echo "usage: $0 [--quick | --windows | --software | --arm64 | --web]" >&2; exit 2 ;;
 esac
 
 # Each part below installs what its tests use before it builds them, so no
@@ -67,7 +68,31 @@ run_arm64_suite() {
         -DCMAKE_TOOLCHAIN_FILE="$root/cmake/aarch64-linux-gnu.cmake" -DEFFECTMATEN_BUILD_GUI=OFF
 }
 
+# The packaged page, opened from disk in Chromium, against the Linux batch tool given (or one
+# built for it).
+run_web_page_checks() {  # the Linux batch tool, or nothing
+    local batch="${1:-}"
+    if [ -z "$batch" ]; then
+        ensure_packages g++ cmake ninja-build
+        cmake -S "$root" -B "$root/build/test-web-batch" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+            -DEFFECTMATEN_BUILD_GUI=OFF -DEFFECTMATEN_BUILD_TESTS=OFF >/dev/null
+        cmake --build "$root/build/test-web-batch" -j "$jobs" --target effectmaten-batch
+        batch="$root/build/test-web-batch/batch/effectmaten-batch"
+    fi
+    echo "== The page (effectmaten.html) packaged, its end-to-end checks in Chromium"
+    local zip unpacked
+    zip="$("$root/scripts/package-web.sh")"
+    unpacked="$root/build/test-web-page"
+    rm -rf "$unpacked" && mkdir -p "$unpacked"
+    ensure_packages unzip
+    unzip -q "$zip" -d "$unpacked"
+    "$root/tests/web/run.sh" "$unpacked"/*/effectmaten.html "$batch"
+}
+
 case "$only" in
+    web)
+        run_web_page_checks
+        exit 0 ;;
     windows)
         ensure_packages g++ cmake ninja-build  # g++ for the Linux batch tool to compare with
         run_windows_suite
@@ -99,6 +124,7 @@ if ! $quick; then
     run_software_suite
     run_arm64_suite
     run_windows_suite "$root/build/test/batch/effectmaten-batch"
+    run_web_page_checks "$root/build/test/batch/effectmaten-batch"
 
     echo "== The batch tool of every build on the same inputs, byte for byte"
     "$root/tests/batch/same_batch_behaviour.sh" \
