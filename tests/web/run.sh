@@ -10,6 +10,7 @@ if [ $# -ne 2 ]; then
 fi
 source "$here/../../scripts/lib/packages.sh"
 ensure_packages "${WEB_TEST_PACKAGES[@]}"
+command -v npm >/dev/null || ensure_packages npm
 
 export EFFECTMATEN_HTML="$(realpath "$1")"
 export EFFECTMATEN_BATCH="$(realpath "$2")"
