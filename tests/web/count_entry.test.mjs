@@ -78,6 +78,8 @@ describe('the key rule', () => {
   const cases = [
     { what: 'digit', input: 'key', text: '3', expected: '123' },
     { what: 'Backspace', input: 'key', text: 'Backspace', expected: '1' },
+    { what: 'Ctrl+H, Backspace\'s code', input: 'ctrl', text: 'KeyH', expected: '1' },
+    { what: 'Ctrl+V with the clipboard empty', input: 'ctrl', text: 'KeyV', expected: '12' },
     { what: 'letter', input: 'key', text: 'a', expected: '12' },
     { what: 'capital letter', input: 'key', text: 'Z', expected: '12' },
     { what: 'minus', input: 'key', text: '-', expected: '12' },
@@ -117,6 +119,10 @@ describe('the key rule', () => {
       });
       if (c.input === 'key') {
         await page.keyboard.press(c.text);
+      } else if (c.input === 'ctrl') {
+        await page.keyboard.down('Control');
+        await page.keyboard.press(c.text);
+        await page.keyboard.up('Control');
       } else if (c.input === 'commit') {
         await cdp.send('Input.insertText', { text: c.text });
       } else {

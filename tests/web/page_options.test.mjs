@@ -29,6 +29,24 @@ describe('the decimal symbol follows the browser\'s language', () => {
   }
 });
 
+test('a change of the browser\'s languages rewrites the results at once', async () => {
+  const session = await openPage({ language: 'en-US', fragment: '#1-3-1-3' });
+  try {
+    assert.equal((await pageState(session.page)).results[0], '25.00 %');
+    // As the browser announces a change of its language settings.
+    await session.page.evaluate(() => {
+      Object.defineProperty(navigator, 'languages', { get: () => ['nl-NL', 'nl'], configurable: true });
+      dispatchEvent(new Event('languagechange'));
+    });
+    await settle(session.page);
+    const state = await pageState(session.page);
+    assert.equal(state.results[0], '25,00 %');
+    assert.ok(state.results.every((text) => !text.includes('.')), state.results.join(' | '));
+  } finally {
+    await session.close();
+  }
+});
+
 describe('the link\'s fragment', () => {
   test('a link with four counts fills the table as if typed', async () => {
     const typed = await openPage();

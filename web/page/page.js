@@ -403,6 +403,14 @@ const effectmatenPage = (() => {
   // Tab and Shift+Tab follow the tab chain; before the first and after the last field the
   // browser takes the focus on, out of the fields.
   function onFieldKeyDown(event) {
+    // Ctrl+H types Backspace's code: it erases as Backspace does, through the same judgement
+    // (the beforeinput of a backward deletion), and does not reach the browser's own shortcut.
+    if ((event.key === 'h' || event.key === 'H') && event.ctrlKey && !event.altKey &&
+        !event.metaKey) {
+      event.preventDefault();
+      document.execCommand('delete');
+      return;
+    }
     if (event.key !== 'Tab' || event.ctrlKey || event.altKey || event.metaKey) return;
     const at = tabStops.indexOf(event.target.id);
     const next = at + (event.shiftKey ? -1 : 1);
