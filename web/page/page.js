@@ -12,6 +12,9 @@ const effectmatenPage = (() => {
 
   let program = null;        // the WebAssembly module, once it runs
   const bands = [];
+  // The controls are built apart from the page and put in at once: one layout, not one for each.
+  const builtControls = document.createDocumentFragment();
+  const builtDescriptions = document.createDocumentFragment();
   const countFieldIndex = new Map();
   const tabStops = [];
 
@@ -73,7 +76,7 @@ const effectmatenPage = (() => {
       const band = document.createElement('div');
       band.className = 'band';
       band.style.setProperty('--columns', '1');
-      document.getElementById('Controls').append(band);
+      builtControls.append(band);
       bands.push(band);
     }
     return bands[index];
@@ -114,7 +117,7 @@ const effectmatenPage = (() => {
       description.id = c.name + '-beschrijving';
       description.className = 'description';
       description.textContent = c.accessibleDescription;
-      document.getElementById('Descriptions').append(description);
+      builtDescriptions.append(description);
       element.setAttribute('aria-describedby', description.id);
     }
     const place = {
@@ -134,6 +137,8 @@ const effectmatenPage = (() => {
   function finishLayout(heading, contentWidth, contentHeight) {
     document.getElementById('Heading').textContent = heading;
     const controls = document.getElementById('Controls');
+    controls.append(builtControls);
+    document.getElementById('Descriptions').append(builtDescriptions);
     controls.style.setProperty('--content-width', String(contentWidth));
     controls.style.setProperty('--content-height', String(contentHeight));
   }
@@ -432,7 +437,9 @@ const effectmatenPage = (() => {
   // --- Start ---------------------------------------------------------------------------------
 
   function wasmBinary() {
-    const text = atob(document.getElementById('effectmaten-wasm').textContent.trim());
+    const base64 = document.getElementById('effectmaten-wasm').textContent.replace(/\s/g, '');
+    if (typeof Uint8Array.fromBase64 === 'function') return Uint8Array.fromBase64(base64);
+    const text = atob(base64);
     const bytes = new Uint8Array(text.length);
     for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
     return bytes;
