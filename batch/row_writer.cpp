@@ -68,11 +68,11 @@ void RowWriter::appendRow(std::string& out, std::uint64_t lineNumber, const Fiel
         if (i != 0) out += d;
         appendInteger(out, counts[i]);
     }
-    const KruisTabel tabel = makeKruisTabel(counts[0], counts[1], counts[2], counts[3]);
+    const KruisTabel table = makeKruisTabel(counts[0], counts[1], counts[2], counts[3]);
     if (form_.values) {
-        appendValues(out, ShownResults(tabel), d);
+        appendValues(out, shownResults(table), d);
     } else {
-        CalcResultsInto(texts_, tabel, form_.separator);
+        CalcResultsInto(texts_, table, form_.separator);
         for (const std::string& text : texts_) {
             out += d;
             // A result text holds no tab, so only CSV may need quotes.

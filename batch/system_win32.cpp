@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "batch/system.h"
+#include "win32/text_encoding.h"
 
 void prepareStandardStreams() {
     // The C run-time opens them in text mode, which writes "\r\n" for "\n"
@@ -17,35 +18,12 @@ void prepareStandardStreams() {
     for (const int fd : {0, 1, 2}) _setmode(fd, _O_BINARY);
 }
 
-namespace {
-
-std::string toUtf8(const wchar_t* text) {
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    if (size <= 1) return {};
-    std::string result(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, -1, result.data(), size, nullptr, nullptr);
-    result.pop_back();  // the terminating zero
-    return result;
-}
-
-std::wstring toWide(const std::string& text) {
-    const int size = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(),
-                                         static_cast<int>(text.size()), nullptr, 0);
-    if (size <= 0) return {};
-    std::wstring result(static_cast<std::size_t>(size), L'\0');
-    MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), static_cast<int>(text.size()),
-                        result.data(), size);
-    return result;
-}
-
-}  // namespace
-
 std::vector<std::string> commandLineArguments(int argc, char** argv) {
     int count = 0;
     wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
     std::vector<std::string> arguments;
     if (wide != nullptr && count == argc) {
-        for (int i = 0; i < count; ++i) arguments.push_back(toUtf8(wide[i]));
+        for (int i = 0; i < count; ++i) arguments.push_back(narrowed(wide[i]));
     } else {
         arguments.assign(argv, argv + argc);  // split differently: keep the C run-time's
     }
@@ -59,11 +37,7 @@ DecimalSeparator userDecimalSeparator() {
     wchar_t symbol[16] = {};
     const int length = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, symbol, 16);
     if (length <= 1) return {};  // failed, or an empty setting
-    char utf8[64];
-    const int bytes =
-        WideCharToMultiByte(CP_UTF8, 0, symbol, length - 1, utf8, sizeof utf8, nullptr, nullptr);
-    if (bytes <= 0) return {};
-    return DecimalSeparator(std::string_view(utf8, static_cast<std::size_t>(bytes)));
+    return DecimalSeparator(narrowed(std::wstring_view(symbol, static_cast<std::size_t>(length - 1))));
 }
 
 void waitUntilReady(int, WaitFor) {
@@ -86,8 +60,9 @@ int writeErrorNumber(int errorNumber) {
 int openInputFile(const std::string& path) {
     // Through the wide-character call: the narrow one reads the name in the
     // ANSI code page, which has no place for most characters.
-    const std::wstring wide = toWide(path);
-    if (wide.empty() || wide.find(L'\0') != std::wstring::npos) {
+    // A name that is not valid UTF-8 would open the file whose name has U+FFFD in its place.
+    const std::wstring wide = widened(path);
+    if (wide.empty() || !isExactInUtf16(path) || wide.find(L'\0') != std::wstring::npos) {
         errno = ENOENT;  // no file can have this name
         return -1;
     }

@@ -16,21 +16,18 @@
 #include <cstring>
 #include <vector>
 
-#include "window_model/window_description.h"
+#include "qt/text/utf8.h"
 #include "qt/ui/window_font.h"
+#include "window_model/window_description.h"
 
 namespace wd = window_description;
 
 namespace {
 
-QString toQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 class SameWidgetsWindow : public QWidget {
   public:
     SameWidgetsWindow() {
-        setWindowTitle(toQString(wd::kCaption));
+        setWindowTitle(fromUtf8(wd::kCaption));
         setFont(windowFont());
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
@@ -44,7 +41,7 @@ class SameWidgetsWindow : public QWidget {
 
         for (const wd::Control& c : wd::kControls) {
             if (c.kind == wd::Kind::Edit) {
-                auto* edit = new QLineEdit(toQString(c.text), content);
+                auto* edit = new QLineEdit(fromUtf8(c.text), content);
                 edit->setGeometry(c.edge, c.top, c.width, c.height);
                 if (c.role == wd::EditRole::Count) {
                     edit->setMaxLength(wd::kCountMaxLength);
@@ -56,7 +53,7 @@ class SameWidgetsWindow : public QWidget {
                 }
                 continue;
             }
-            auto* label = new QLabel(toQString(c.text), content);
+            auto* label = new QLabel(fromUtf8(c.text), content);
             label->setTextFormat(Qt::PlainText);
             if (c.style & (wd::kBold | wd::kUnderline)) {
                 QFont font = label->font();

@@ -17,7 +17,7 @@
 
 #include "bench/keystroke_sequence.h"
 #include "calc/result_texts.h"
-#include "qt/ui/tform1.h"
+#include "qt/ui/main_window.h"
 #include "window_model/window_description.h"
 
 namespace {

@@ -41,10 +41,10 @@ else
     floor_name="the same widgets"
 fi
 
-source "$root/scripts/lib/private_x_server.sh"
-start_x_server
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+source "$root/scripts/lib/x_server.sh"
+begin_session --runtime-dir
+trap end_session EXIT
+start_x_server --logs "$work"
 
 # Structure events of the root window's children: one MapNotify per program, when its window
 # is mapped. Line-buffered, so each event arrives as it happens.

@@ -41,10 +41,10 @@ program=${PROGRAM:-$build/qt/app/effectmaten}
 floor=$build/bench/effectmaten_floor_window
 probe=$build/bench/effectmaten_typing_probe
 
-source "$root/scripts/lib/private_x_server.sh"
-start_x_server
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+source "$root/scripts/lib/x_server.sh"
+begin_session --runtime-dir
+trap end_session EXIT
+start_x_server --logs "$work"
 # The calculators keep their settings in a home of their own.
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share \
     XDG_CACHE_HOME=$work/home/.cache

@@ -18,6 +18,7 @@ runs=${RUNS:-15}
 settle=${SETTLE:-0.5}
 source "$root/scripts/lib/packages.sh"
 source "$root/scripts/lib/x_server.sh"
+source "$root/scripts/lib/wine_prefix.sh"
 ensure_packages "${WINDOWS_PACKAGES[@]}"
 
 if [ ! -f "$build/CMakeCache.txt" ]; then
@@ -35,13 +36,9 @@ strip_to "$build/bench/effectmaten_minimal_win32_window.exe" "$work/minimal.exe"
 strip_to "$build/bench/effectmaten_minimal_win32_window_manifest.exe" "$work/manifest.exe"
 
 loader=${EFFECTMATEN_WINE_LOADER:-/usr/lib/wine/wine64}
-prefix="$build/wine-prefix"
-# The prefix is made (or found) without a display; its wine server ends before the runs.
-"$root/scripts/wine-run.sh" "$prefix" wineboot >/dev/null 2>&1
-export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-"$(dirname "$loader")/wineserver" -w
-start_x_server
-trap '"$(dirname "$loader")/wineserver" -k 2>/dev/null || true; stop_x_server; rm -rf "$work"' EXIT
+prepare_wine_prefix "$build/wine-prefix"
+trap 'stop_wine_x_server; rm -rf "$work"' EXIT
+start_wine_x_server
 "$(dirname "$loader")/wineserver" -p  # the server stays up between runs
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }

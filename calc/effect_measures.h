@@ -30,4 +30,4 @@ struct EffectMeasures {
 // The z-value of a two-sided 95% interval, the extended value nearest 1.96.
 inline const Extended kZ95 = Extended::fromFields({0xFAE147AE147AE148ull, 0x3FFF});
 
-EffectMeasures computeEffectMeasures(const KruisTabel& tabel);
+EffectMeasures computeEffectMeasures(const KruisTabel& table);

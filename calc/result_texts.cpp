@@ -39,8 +39,8 @@ void setInterval(std::string& text, const std::optional<Interval>& interval, Uni
 
 }  // namespace
 
-EffectMeasures ShownResults(const KruisTabel& tabel) {
-    EffectMeasures m = computeEffectMeasures(tabel);
+EffectMeasures shownResults(const KruisTabel& table) {
+    EffectMeasures m = computeEffectMeasures(table);
     // An interval is never shown beside a point estimate that is not
     // computable. Applied in this order: RR, RRR, NNT, ARR.
     if (!m.RR) m.RRBI.reset();
@@ -50,8 +50,8 @@ EffectMeasures ShownResults(const KruisTabel& tabel) {
     return m;
 }
 
-void CalcResultsInto(ResultTexts& texts, const KruisTabel& tabel, DecimalSeparator separator) {
-    const EffectMeasures m = ShownResults(tabel);
+void CalcResultsInto(ResultTexts& texts, const KruisTabel& table, DecimalSeparator separator) {
+    const EffectMeasures m = shownResults(table);
     setPoint(texts[I_Risc], m.I_Risc, Unit::Percent, separator);
     setPoint(texts[R_Risc], m.R_Risc, Unit::Percent, separator);
     setPoint(texts[ARR], m.ARR, Unit::Percent, separator);
@@ -64,8 +64,8 @@ void CalcResultsInto(ResultTexts& texts, const KruisTabel& tabel, DecimalSeparat
     setInterval(texts[NNTBI], m.NNTBI, Unit::Plain, separator);
 }
 
-ResultTexts CalcResults(const KruisTabel& tabel, DecimalSeparator separator) {
+ResultTexts CalcResults(const KruisTabel& table, DecimalSeparator separator) {
     ResultTexts texts;
-    CalcResultsInto(texts, tabel, separator);
+    CalcResultsInto(texts, table, separator);
     return texts;
 }

@@ -32,12 +32,12 @@ inline constexpr const char* kFailureMarker = "?";
 // The results as the labels show them: the calculation's results with an
 // interval dropped wherever its point estimate is not computable, even when
 // the interval itself was computed (the closing rule).
-EffectMeasures ShownResults(const KruisTabel& tabel);
+EffectMeasures shownResults(const KruisTabel& table);
 
-// Runs the whole calculation on `tabel` and returns the ten texts: each
+// Runs the whole calculation on `table` and returns the ten texts: each
 // computed result formatted, "?" for every other one, and an interval shown
 // as "?" whenever its point estimate is.
-ResultTexts CalcResults(const KruisTabel& tabel, DecimalSeparator separator = DecimalSeparator{});
+ResultTexts CalcResults(const KruisTabel& table, DecimalSeparator separator = DecimalSeparator{});
 
 // The same, reusing the strings of `texts` to avoid allocating.
-void CalcResultsInto(ResultTexts& texts, const KruisTabel& tabel, DecimalSeparator separator);
+void CalcResultsInto(ResultTexts& texts, const KruisTabel& table, DecimalSeparator separator);

@@ -122,20 +122,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view sep = separator.view();
     require(sep == setting, "separator setting not taken whole", {}, sep, {});
 
-    const KruisTabel tabel = readTable(data, size, normal);
-    const ResultTexts texts = CalcResults(tabel, separator);
+    const KruisTabel table = readTable(data, size, normal);
+    const ResultTexts texts = CalcResults(table, separator);
     for (int i = 0; i < kResultCount; ++i) {
         const std::string fault =
             checkResultText(texts[i], kLabels[i].interval, kLabels[i].percent, sep);
-        require(fault.empty(), std::string(kLabelNames[i]) + ": " + fault, tabel, sep, texts);
+        require(fault.empty(), std::string(kLabelNames[i]) + ": " + fault, table, sep, texts);
     }
-    checkRules(tabel, sep, texts);
-    if (normal) checkNormalTableFailures(tabel, sep, texts);
+    checkRules(table, sep, texts);
+    if (normal) checkNormalTableFailures(table, sep, texts);
 
     // Reusing the strings of an earlier run must give the same texts.
     static ResultTexts reused;
-    CalcResultsInto(reused, tabel, separator);
-    require(reused == texts, "CalcResultsInto on reused strings differs from CalcResults", tabel,
+    CalcResultsInto(reused, table, separator);
+    require(reused == texts, "CalcResultsInto on reused strings differs from CalcResults", table,
             sep, texts);
     return 0;
 }

@@ -6,6 +6,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root/scripts/lib/packages.sh"
 source "$root/scripts/lib/x_server.sh"
+source "$root/scripts/lib/wine_prefix.sh"
 ensure_packages "${WINDOWS_PACKAGES[@]}" imagemagick
 program=${1:-}
 if [ -z "$program" ]; then
@@ -13,12 +14,9 @@ if [ -z "$program" ]; then
     program="${zip%.zip}/effectmaten.exe"
 fi
 loader=${EFFECTMATEN_WINE_LOADER:-/usr/lib/wine/wine64}
-prefix="$root/build/windows-package/wine-prefix"
-"$root/scripts/wine-run.sh" "$prefix" cmd /c exit >/dev/null 2>&1 || true
-export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-"$(dirname "$loader")/wineserver" -w
-start_x_server
-trap '"$(dirname "$loader")/wineserver" -k 2>/dev/null || true; stop_x_server' EXIT
+prepare_wine_prefix "$root/build/windows-package/wine-prefix"
+trap stop_wine_x_server EXIT
+start_wine_x_server
 "$loader" "$program" &
 main=
 for _ in $(seq 150); do

@@ -12,6 +12,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root/scripts/lib/packages.sh"
+source "$root/scripts/lib/x_server.sh"
 ensure_packages "${BUILD_PACKAGES[@]}" "${SCREENSHOT_PACKAGES[@]}" xclip
 program="${1:-}"
 if [ -z "$program" ]; then
@@ -28,14 +29,8 @@ case "$scaling" in
 esac
 mkdir -p "$output"
 
-work=$(mktemp -d)
-pids=()
-stop_all() {  # in reverse order of starting, the X server last
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    pids=()
-}
-trap 'stop_all; rm -rf "$work"' EXIT
+pids=()  # the programs on the X server of the density being shot
+trap 'stop_processes; stop_x_server' EXIT
 
 # The window with the frame that openbox draws around it, as a compressed PNG without metadata.
 shoot() {  # shoot WINDOW FILE
@@ -70,14 +65,7 @@ shoot_at() {  # shoot_at PIXELS_PER_INCH
         density=("QT_SCALE_FACTOR=$(awk -v p="$ppi" 'BEGIN {print p / 96}')")
     fi
 
-    rm -f "$work/display"
-    Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-    pids+=($!)
-    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-    export DISPLAY=":$(cat "$work/display")"
-    openbox >/dev/null 2>&1 &
-    pids+=($!)
-    sleep 1
+    start_x_server --screen 1600x1000 --window-manager openbox
 
     env "${density[@]}" "$program" 2>/dev/null &
     pids+=($!)
@@ -105,7 +93,8 @@ shoot_at() {  # shoot_at PIXELS_PER_INCH
     sleep 1  # framed and drawn
     shoot "$dialog" "$output/screenshot-error-$ppi.png"
     xdotool key Return
-    stop_all
+    stop_processes
+    stop_x_server
 }
 
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR QT_FONT_DPI QT_ENABLE_HIGHDPI_SCALING

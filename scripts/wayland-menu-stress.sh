@@ -10,11 +10,13 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 program=$(realpath "$1")
 rounds=${2:-200}
 evidence="$root/build/wayland-menu-stress"
-source "$root/scripts/lib/private_x_server.sh"
+source "$root/scripts/lib/x_server.sh"
+begin_session
+trap end_session EXIT
 source "$root/tests/ui/crash_evidence.sh"
 source "$root/tests/ui/weston_session.sh"
 
-start_x_server
+start_x_server --logs "$work" || exit 1
 export LC_ALL=C
 start_weston
 start_keeping_crashes "$work/out.log" "$work/protocol.log" \

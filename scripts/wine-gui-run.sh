@@ -8,32 +8,19 @@
 # settings), so a prefix is set once for one density and serves no other; the X
 # server is given the same density.
 #
-# The Windows build's window tests start through this script. Without Xvfb or
-# openbox the run is skipped (exit status 77), unless CI is set: then it fails.
+# The Windows build's window tests start through this script. Without Xvfb,
+# openbox or xprop the run is skipped (exit status 77), unless CI is set: then
+# it fails.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+source "$root/scripts/lib/require_tools.sh"
 source "$root/scripts/lib/x_server.sh"
 source "$root/scripts/lib/wine_prefix.sh"
 
-for tool in Xvfb openbox; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "$0: $tool is missing: install the Debian packages xvfb and openbox" >&2
-        [ -n "${CI:-}" ] && exit 1
-        exit 77
-    fi
-done
-prefix=$(realpath -m "$1")
-loader=${EFFECTMATEN_WINE_LOADER:-/usr/lib/wine/wine64}
-
-prepare_wine_prefix "$prefix" "${EFFECTMATEN_WINE_DPI:-}" || exit 2
-
-start_x_server
-cleanup() {
-    # The prefix's desktop and wine's server go with the X server they were given.
-    WINEPREFIX=$prefix "$(dirname "$loader")/wineserver" -k 2>/dev/null || true
-    stop_x_server
-}
-trap cleanup EXIT
+require_tools Xvfb openbox xprop
+prepare_wine_prefix "$1" "${EFFECTMATEN_WINE_DPI:-}" || exit 2
+trap stop_wine_x_server EXIT
+start_wine_x_server || exit 1
 
 status=0
 "$root/scripts/wine-run.sh" "$@" || status=$?

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "web/application_title.h"
+#include "web/default_error_display.h"
 #include "web/fragment_link.h"
 #include "web/message_dialog.h"
 #include "web/page_bridge.h"
@@ -63,6 +64,11 @@ class TForm1::View : public count_entry::CountEntryView {
 
     void showApplicationTitle(std::string_view title) override { setApplicationTitle(title); }
 
+    void focusFirstCountField() override {
+        effectmaten_page_focus_field(
+            nulTerminated(count_entry::nameOf(count_entry::kCountFields.front())).c_str());
+    }
+
   private:
     TForm1& form_;
 };
@@ -72,9 +78,9 @@ TForm1::TForm1(std::string_view decimalSeparator)
       model_(std::make_unique<count_entry::CountEntry>(*view_)) {
     model_->setDecimalSeparator(DecimalSeparator(decimalSeparator));
     buildControls();
-    // The page opens with the first count field focused and its text selected, so the first
-    // digit typed replaces it.
-    effectmaten_page_focus_field(nulTerminated(count_entry::kTabChain.front()).c_str());
+    // The first count field focused, then the creation handler in a guard of its own: the
+    // window stands all the same.
+    model_->startUp([](std::exception_ptr error) { ShowDefaultErrorDisplay(error); });
 }
 
 TForm1::~TForm1() = default;
@@ -100,18 +106,16 @@ void TForm1::buildControls() {
                                    wd::kContentHeight);
     for (const std::string_view stop : count_entry::kTabChain)
         effectmaten_page_add_tab_stop(nulTerminated(stop).c_str());
-    for (std::size_t i = 0; i < count_entry::kCountFields.size(); ++i)
-        effectmaten_page_add_count_field(
-            nulTerminated(count_entry::nameOf(count_entry::kCountFields[i])).c_str(),
-            static_cast<int>(i), wd::kCountMaxLength);
+    // The page reports a change by the control's index in the description.
+    for (const std::size_t index : wd::kCountEditIndices)
+        effectmaten_page_add_count_field(nulTerminated(wd::kControls[index].name).c_str(),
+                                         static_cast<int>(index), wd::kCountMaxLength);
 }
 
 void TForm1::IndexAanEditChange(count_entry::CountField sender) {
     model_->IndexAanEditChange(sender);
     showFragment();
 }
-
-void TForm1::FormCreate() { model_->FormCreate(); }
 
 void TForm1::changeDecimalSeparator(std::string_view separator) {
     model_->setDecimalSeparator(DecimalSeparator(separator));

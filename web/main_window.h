@@ -10,15 +10,15 @@
 class TForm1 {
   public:
     // Builds the page's controls from the window description, focuses the first count field and
-    // runs the creation handler inside a guard of its own. `decimalSeparator` is the page's.
+    // runs the creation handler inside a guard of its own (the window model's start-up).
+    // `decimalSeparator` is the page's.
     explicit TForm1(std::string_view decimalSeparator);
     ~TForm1();
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
 
-    // The change handler of the count field at `index` in count_entry::kCountFields.
+    // The change handler of a count field.
     void IndexAanEditChange(count_entry::CountField sender);
-    void FormCreate();
     // A new decimal symbol from the page's languages, shown at once.
     void changeDecimalSeparator(std::string_view separator);
     // Fills the four fields from a link's fragment as if typed; a fragment that is not four

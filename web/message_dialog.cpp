@@ -50,9 +50,7 @@ void ShowMessageTitled(std::string_view kind, std::string_view message, std::str
 
 void ShowDutchMessage(std::string_view message, std::uint8_t dialogType, ButtonSet buttons,
                       int /*helpContext*/) {
-    std::string_view title = message_dialog::dutchTitleOf(dialogType);
-    // The custom type and unknown codes keep the title the dialog is built with: the
-    // application title.
-    if (title.empty()) title = message_dialog::builtTitleOf(dialogType).value_or(applicationTitle());
-    ShowMessageTitled("DutchMessage", message, title, dialogType, buttons);
+    ShowMessageTitled("DutchMessage", message,
+                      message_dialog::shownTitleOf(dialogType, applicationTitle()), dialogType,
+                      buttons);
 }

@@ -16,9 +16,9 @@ void effectmaten_page_add_control(int kind, const char* name, const char* text, 
 void effectmaten_page_finish_layout(const char* heading, int contentWidth, int contentHeight);
 // The fields Tab visits, in order; called once per field.
 void effectmaten_page_add_tab_stop(const char* name);
-// A count field, its place in the change handler's order (by which the page reports its
-// changes) and its character limit.
-void effectmaten_page_add_count_field(const char* name, int index, int maxLength);
+// A count field, its index in the window description (by which the page reports its changes)
+// and its character limit.
+void effectmaten_page_add_count_field(const char* name, int controlIndex, int maxLength);
 
 // The field's text as it stands (a write still waiting behind an open message included): its
 // length in UTF-8 bytes, and the text itself into `buffer` of `size` bytes.

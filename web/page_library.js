@@ -24,7 +24,7 @@ mergeInto(LibraryManager.library, {
   effectmaten_page_add_tab_stop: function (name) {
     effectmatenPage.addTabStop(UTF8ToString(name));
   },
-  // void effectmaten_page_add_count_field(const char* name, int index, int maxLength);
+  // void effectmaten_page_add_count_field(const char* name, int controlIndex, int maxLength);
   effectmaten_page_add_count_field: function (name, index, maxLength) {
     effectmatenPage.addCountField(UTF8ToString(name), index, maxLength);
   },

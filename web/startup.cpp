@@ -4,6 +4,7 @@
 #include <emscripten/emscripten.h>
 
 #include <memory>
+#include <optional>
 
 #include "web/default_error_display.h"
 #include "web/main_window.h"
@@ -30,8 +31,6 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void effectmaten_start(const char* decimalSeparator, const char* fragment) {
     runGuarded([&] { Form1() = std::make_unique<TForm1>(decimalSeparator); });
-    // The creation handler runs inside a guard of its own: the window stands all the same.
-    withWindow([](TForm1& form) { form.FormCreate(); });
     withWindow([fragment](TForm1& form) { form.openFragment(fragment); });
 }
 
@@ -39,11 +38,12 @@ EMSCRIPTEN_KEEPALIVE int effectmaten_typed_character_passes(unsigned code) {
     return count_entry::typedCharacterPasses(static_cast<char32_t>(code)) ? 1 : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE void effectmaten_count_changed(int field) {
-    if (field < 0 || static_cast<std::size_t>(field) >= count_entry::kCountFields.size()) return;
-    withWindow([field](TForm1& form) {
-        form.IndexAanEditChange(count_entry::kCountFields[static_cast<std::size_t>(field)]);
-    });
+EMSCRIPTEN_KEEPALIVE void effectmaten_count_changed(int controlIndex) {
+    if (controlIndex < 0) return;
+    const std::optional<count_entry::CountField> field =
+        count_entry::countFieldAt(static_cast<std::size_t>(controlIndex));
+    if (!field) return;
+    withWindow([field](TForm1& form) { form.IndexAanEditChange(*field); });
 }
 
 EMSCRIPTEN_KEEPALIVE void effectmaten_decimal_separator_changed(const char* separator) {

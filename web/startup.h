@@ -4,16 +4,16 @@
 
 extern "C" {
 
-// Builds the window in the page, with the page's decimal symbol, runs the creation handler and
-// then opens the link's fragment, if it holds four counts.
+// Builds the window in the page with the page's decimal symbol (its start-up runs the creation
+// handler), then opens the link's fragment if it holds four counts.
 void effectmaten_start(const char* decimalSeparator, const char* fragment);
 
 // The key rule for one typed character (a Unicode code point): 1 when it may reach a count field.
 int effectmaten_typed_character_passes(unsigned code);
 
-// A count field's text was changed by the user; `field` counts from 0 in the change handler's
-// order.
-void effectmaten_count_changed(int field);
+// A count field's text was changed by the user; `controlIndex` is the field's place in
+// window_description::kControls.
+void effectmaten_count_changed(int controlIndex);
 
 // The page's languages give another decimal symbol.
 void effectmaten_decimal_separator_changed(const char* separator);

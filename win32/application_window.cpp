@@ -2,6 +2,7 @@
 #include "win32/application_window.h"
 
 #include "win32/default_error_display.h"
+#include "win32/window_class.h"
 
 namespace {
 
@@ -64,15 +65,8 @@ HICON applicationIcon(HINSTANCE instance, bool small) {
 }
 
 HWND createApplicationWindow(HINSTANCE instance) {
-    WNDCLASSEXW windowClass = {};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = applicationProcedure;
-    windowClass.hInstance = instance;
-    windowClass.hIcon = applicationIcon(instance, false);
-    windowClass.hIconSm = applicationIcon(instance, true);
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = kApplicationWindowClass;
-    RegisterClassExW(&windowClass);  // fails harmlessly when it is registered already
+    registerWindowClass(instance, {kApplicationWindowClass, applicationProcedure,
+                                   applicationIcon(instance, false), applicationIcon(instance, true)});
 
     const std::wstring title = applicationTitle();
     // A caption and a system menu make it a taskbar button that can be minimised and restored;

@@ -10,7 +10,8 @@
 // The window class's name, as tests and the desktop see it.
 inline constexpr wchar_t kApplicationWindowClass[] = L"EffectmatenApplication";
 
-// Creates and shows the window; nullptr when the system refuses.
+// Creates and shows the window; nullptr when the system refuses it, std::runtime_error when it
+// refuses its class.
 HWND createApplicationWindow(HINSTANCE instance);
 void destroyApplicationWindow();
 HWND applicationWindow();

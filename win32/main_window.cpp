@@ -17,6 +17,7 @@
 #include "win32/message_dialog.h"
 #include "win32/modal_state.h"
 #include "win32/text_encoding.h"
+#include "win32/window_class.h"
 #include "win32/window_text.h"
 #include "window_model/control_captions.h"
 #include "window_model/window_scale.h"
@@ -113,6 +114,13 @@ class TForm1::View : public count_entry::CountEntryView {
         setApplicationTitle(widened(title));
     }
 
+    // The window is not shown yet: the field gets the focus when the window is activated.
+    void focusFirstCountField() override {
+        form_.savedFocus_ = form_.countEdit(count_entry::CountField::IndexAan);
+        form_.lastCount_ = form_.savedFocus_;
+        SendMessageW(form_.savedFocus_, EM_SETSEL, 0, -1);
+    }
+
   private:
     TForm1& form_;
 };
@@ -122,16 +130,9 @@ TForm1::TForm1(HWND owner, TForm1** reference, const CreationHandler& onCreate)
       model_(std::make_unique<count_entry::CountEntry>(*view_)) {
     if (reference != nullptr) *reference = this;
     HINSTANCE instance = GetModuleHandleW(nullptr);
-    WNDCLASSEXW windowClass = {};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = instance;
-    windowClass.hIcon = applicationIcon(instance, false);
-    windowClass.hIconSm = applicationIcon(instance, true);
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = kMainWindowClass;
-    RegisterClassExW(&windowClass);
+    registerWindowClass(instance, {kMainWindowClass, procedure, applicationIcon(instance, false),
+                                   applicationIcon(instance, true),
+                                   reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)});
 
     HDC screen = GetDC(nullptr);
     scale_ = window_scale::scaleForDpi(GetDeviceCaps(screen, LOGPIXELSY));
@@ -172,21 +173,10 @@ TForm1::TForm1(HWND owner, TForm1** reference, const CreationHandler& onCreate)
     if (applicationMainWindow() == nullptr) setApplicationMainWindow(window_);
     updateScrollBars();
 
-    // The window opens with the first count field focused and its text selected, so the first
-    // digit typed replaces it.
-    savedFocus_ = countEdit(count_entry::CountField::IndexAan);
-    lastCount_ = savedFocus_;
-    SendMessageW(savedFocus_, EM_SETSEL, 0, -1);
-
-    // The creation handler runs inside a guard of its own: the window is built all the same.
-    try {
-        if (onCreate)
-            onCreate(*this);
-        else
-            FormCreate();
-    } catch (...) {
-        ShowDefaultErrorDisplay(std::current_exception());
-    }
+    count_entry::CreationHandler creationHandler;
+    if (onCreate) creationHandler = [this, &onCreate] { onCreate(*this); };
+    model_->startUp([](std::exception_ptr error) { ShowDefaultErrorDisplay(error); },
+                    creationHandler);
 }
 
 TForm1::~TForm1() {
@@ -209,7 +199,6 @@ void TForm1::releaseDrawingObjects() {
 void TForm1::buildControls() {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     auto scaled = [this](int pixels) { return window_scale::scaledPixels(pixels, scale_); };
-    std::size_t counts = 0, totals = 0;
     for (std::size_t i = 0; i < wd::kControls.size(); ++i) {
         const wd::Control& c = wd::kControls[i];
         const ControlStyle kind = styleOf(c);
@@ -242,19 +231,19 @@ void TForm1::buildControls() {
         }
         if (c.style & wd::kRightJustify) {
             SendMessageW(control, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
-            for (std::size_t r = 0; r < wd::kResultLabelNames.size(); ++r) {
-                if (wd::kResultLabelNames[r] != c.name) continue;
-                resultFields_[r] = control;
-                resultRightEdges_[r] = scaled(c.edge);
-            }
         } else if (c.role == wd::EditRole::Count) {
             SendMessageW(control, EM_LIMITTEXT, wd::kCountMaxLength, 0);
             // No input method: typed text comes in as characters the key rule judges.
             ImmAssociateContext(control, nullptr);
-            countEdits_[counts++] = control;
-        } else if (c.role == wd::EditRole::Total) {
-            totalEdits_[totals++] = control;
         }
+    }
+    for (std::size_t i = 0; i < wd::kCountEditIndices.size(); ++i)
+        countEdits_[i] = controls_[wd::kCountEditIndices[i]];
+    for (std::size_t i = 0; i < wd::kTotalEditIndices.size(); ++i)
+        totalEdits_[i] = controls_[wd::kTotalEditIndices[i]];
+    for (std::size_t r = 0; r < wd::kResultLabelIndices.size(); ++r) {
+        resultFields_[r] = controls_[wd::kResultLabelIndices[r]];
+        resultRightEdges_[r] = scaled(wd::kControls[wd::kResultLabelIndices[r]].edge);
     }
 
     // The contents reach as far as the design, or a control made a pixel larger by its font.
@@ -347,10 +336,10 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_COMMAND:
             if (!built_) return 0;
-            for (const count_entry::CountField field : count_entry::kCountFields) {
-                if (countEdit(field) != reinterpret_cast<HWND>(lParam)) continue;
-                if (HIWORD(wParam) == EN_CHANGE) model_->IndexAanEditChange(field);
-                if (HIWORD(wParam) == EN_SETFOCUS) enteredCountField(countEdit(field));
+            if (const auto field =
+                    count_entry::countFieldOf<HWND>(controls_, reinterpret_cast<HWND>(lParam))) {
+                if (HIWORD(wParam) == EN_CHANGE) model_->IndexAanEditChange(*field);
+                if (HIWORD(wParam) == EN_SETFOCUS) enteredCountField(countEdit(*field));
             }
             return 0;
         case WM_SIZE:

@@ -12,6 +12,7 @@
 #include "win32/default_error_display.h"
 #include "win32/modal_state.h"
 #include "win32/text_encoding.h"
+#include "win32/window_class.h"
 #include "window_model/message_layout.h"
 
 namespace ml = message_layout;
@@ -61,10 +62,7 @@ const wchar_t* systemIconOf(std::uint8_t dialogType) {
 }
 
 std::wstring titleOf(std::uint8_t dialogType) {
-    const std::string_view dutch = md::dutchTitleOf(dialogType);
-    if (!dutch.empty()) return widened(dutch);
-    const std::optional<std::string_view> built = md::builtTitleOf(dialogType);
-    return built ? widened(*built) : applicationTitle();
+    return widened(md::shownTitleOf(dialogType, narrowed(applicationTitle())));
 }
 
 int screenPixelsPerInch() {
@@ -135,17 +133,6 @@ LRESULT CALLBACK formProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
     });
 }
 
-void registerFormClass(HINSTANCE instance) {
-    WNDCLASSEXW windowClass = {};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = formProcedure;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = kMessageFormClass;
-    RegisterClassExW(&windowClass);
-}
-
 // Keys the dialog decides itself, before the system's dialog navigation sees them: Esc presses
 // the cancel button and nothing else, Enter the focused button (else the default one), and a
 // letter alone or with Alt the leftmost button with that accelerator. Ctrl+letter arrives as a
@@ -188,15 +175,13 @@ ml::MessageMeasures measure(MessageForm& form, const std::wstring& message, bool
         ml::wrapWidthFor(measures.oneLineText.width, measures.screen.width);
     if (wrapWidth)
         measures.wrappedTextHeight = textSize(dc, message, DT_WORDBREAK, *wrapWidth).height;
+    std::vector<ml::Size> captions;
     for (const std::size_t kind : kinds) {
         form.captions.push_back(md::dutchCaptionOf(kind));
         form.results.push_back(md::kButtonKinds[kind].result);
-        // A button asks for its caption with room around it, as the system's buttons do.
-        const ml::Size caption = textSize(dc, widened(form.captions.back()), DT_SINGLELINE);
-        measures.largestButton.width = std::max(measures.largestButton.width, caption.width + 16);
-        measures.largestButton.height =
-            std::max(measures.largestButton.height, caption.height + 10);
+        captions.push_back(textSize(dc, widened(form.captions.back()), DT_SINGLELINE));
     }
+    measures.largestButton = ml::largestButtonFor(captions);
     measures.buttonCount = static_cast<int>(kinds.size());
     SelectObject(dc, oldFont);
     DeleteDC(dc);
@@ -306,7 +291,9 @@ int ShowDutchMessage(std::wstring_view message, std::uint8_t dialogType, ButtonS
 
 int ShowDutchMessageAt(std::wstring_view messageText, std::uint8_t dialogType, ButtonSet buttons,
                        std::int32_t /*helpContext: no help system*/, int x, int y) {
-    registerFormClass(GetModuleHandleW(nullptr));
+    registerWindowClass(GetModuleHandleW(nullptr),
+                        {kMessageFormClass, formProcedure, nullptr, nullptr,
+                         reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)});
     const std::wstring message(messageText);
     const int dpi = screenPixelsPerInch();
     const std::vector<std::size_t> kinds = md::buttonKindsOf(buttons);

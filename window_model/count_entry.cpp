@@ -35,8 +35,8 @@ void CountEntry::IndexAanEditChange(CountField sender) {
     }
 
     if (countsValid_) {
-        tabel_ = makeKruisTabel(counts[0], counts[1], counts[2], counts[3]);
-        view_.showTotals(std::to_string(tabel_.IndexTotaal), std::to_string(tabel_.RefTotaal));
+        table_ = makeKruisTabel(counts[0], counts[1], counts[2], counts[3]);
+        view_.showTotals(std::to_string(table_.IndexTotaal), std::to_string(table_.RefTotaal));
     } else {
         // Results of the previous table must not stand beside text that is not a count, not
         // even while the message is up.
@@ -48,7 +48,7 @@ void CountEntry::IndexAanEditChange(CountField sender) {
 
 void CountEntry::Calc() {
     if (countsValid_) {
-        CalcResultsInto(texts_, tabel_, separator_);
+        CalcResultsInto(texts_, table_, separator_);
     } else {
         for (std::string& text : texts_) text = kFailureMarker;
     }
@@ -58,6 +58,19 @@ void CountEntry::Calc() {
 void CountEntry::FormCreate() {
     IndexAanEditChange(CountField::IndexAan);
     view_.showApplicationTitle(kApplicationTitle);
+}
+
+void CountEntry::startUp(const FailureReport& reportFailure,
+                         const CreationHandler& creationHandler) {
+    view_.focusFirstCountField();
+    try {
+        if (creationHandler)
+            creationHandler();
+        else
+            FormCreate();
+    } catch (...) {
+        reportFailure(std::current_exception());
+    }
 }
 
 }  // namespace count_entry

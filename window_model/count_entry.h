@@ -2,9 +2,14 @@
 // main window, for any front end that shows the window through a CountEntryView.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <exception>
+#include <functional>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -23,6 +28,22 @@ inline constexpr std::array kCountFields = {CountField::IndexAan, CountField::In
 
 constexpr std::string_view nameOf(CountField field) {
     return window_description::kCountEditNames[static_cast<std::size_t>(field)];
+}
+
+// The count field that the control at this index of kControls is; nothing for any other control.
+constexpr std::optional<CountField> countFieldAt(std::size_t controlIndex) {
+    for (std::size_t i = 0; i < kCountFields.size(); ++i)
+        if (window_description::kCountEditIndices[i] == controlIndex) return kCountFields[i];
+    return std::nullopt;
+}
+
+// The count field a front end's control is, given the front end's controls in the order of
+// kControls; nothing for any other control.
+template <typename Handle>
+std::optional<CountField> countFieldOf(std::span<const Handle> controls, const Handle& sender) {
+    const auto found = std::find(controls.begin(), controls.end(), sender);
+    if (found == controls.end()) return std::nullopt;
+    return countFieldAt(static_cast<std::size_t>(found - controls.begin()));
 }
 
 // Backspace's character code, which Ctrl+H types as well.
@@ -94,7 +115,16 @@ class CountEntryView {
 
     // Names the program for the desktop, apart from the window's own title bar.
     virtual void showApplicationTitle(std::string_view title) = 0;
+
+    // Gives the first count field the focus, or the focus the window will have when it is
+    // activated, with its whole text selected.
+    virtual void focusFirstCountField() = 0;
 };
+
+// What the creation event runs: FormCreate, unless the front end hands in another (tests do).
+using CreationHandler = std::function<void()>;
+// How a front end shows an exception that escaped a handler: its default error display.
+using FailureReport = std::function<void(std::exception_ptr)>;
 
 // The table of counts and the decisions of the count fields' handlers.
 class CountEntry {
@@ -116,16 +146,21 @@ class CountEntry {
     // Creation handler: the first computation, then the application title.
     void FormCreate();
 
+    // Start-up of a built window: the first count field focused with its text selected, so that
+    // the first digit typed replaces it; then the creation handler inside a guard of its own. A
+    // failure is reported, and the window stands all the same.
+    void startUp(const FailureReport& reportFailure, const CreationHandler& creationHandler = {});
+
     // The decimal symbol the results are written with; the caller runs Calc to show it.
     void setDecimalSeparator(DecimalSeparator separator) { separator_ = separator; }
 
-    const KruisTabel& kruisTabel() const { return tabel_; }
+    const KruisTabel& kruisTabel() const { return table_; }
     // False after a run in which a count text did not convert.
     bool countsValid() const { return countsValid_; }
 
   private:
     CountEntryView& view_;
-    KruisTabel tabel_;
+    KruisTabel table_;
     bool countsValid_ = true;
     DecimalSeparator separator_;
     ResultTexts texts_;

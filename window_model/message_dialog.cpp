@@ -65,6 +65,12 @@ std::string_view dutchTitleOf(std::uint8_t dialogType) {
     }
 }
 
+std::string_view shownTitleOf(std::uint8_t dialogType, std::string_view applicationTitle) {
+    const std::string_view dutch = dutchTitleOf(dialogType);
+    if (!dutch.empty()) return dutch;
+    return builtTitleOf(dialogType).value_or(applicationTitle);
+}
+
 std::optional<std::string_view> builtTitleOf(std::uint8_t dialogType) {
     switch (dialogType) {
         case mtWarning:

@@ -60,6 +60,10 @@ std::string_view dutchTitleOf(std::uint8_t dialogType);
 // type and unknown codes, which take the application title.
 std::optional<std::string_view> builtTitleOf(std::uint8_t dialogType);
 
+// The title the dialog shows: the Dutch one, else the one it was built with, else the
+// application title the front end hands in.
+std::string_view shownTitleOf(std::uint8_t dialogType, std::string_view applicationTitle);
+
 // The standard icon beside the message; types other than 0 to 3 show none.
 enum class MessageIcon : std::uint8_t { None, Warning, Error, Information, Question };
 MessageIcon iconOf(std::uint8_t dialogType);

@@ -11,6 +11,16 @@ std::optional<int> wrapWidthFor(int oneLineTextWidth, int screenWidth) {
     return std::max((maxTextWidth - 2) * 8 / 9, 1);
 }
 
+Size largestButtonFor(const std::vector<Size>& captions) {
+    Size largest;
+    for (const Size& caption : captions) {
+        const Size button = buttonSizeFor(caption);
+        largest.width = std::max(largest.width, button.width);
+        largest.height = std::max(largest.height, button.height);
+    }
+    return largest;
+}
+
 MessageLayout layOutMessage(const MessageMeasures& m) {
     MessageLayout layout;
     Size text{withRoomToGrow(m.oneLineText.width), m.oneLineText.height};

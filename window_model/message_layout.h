@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "window_model/window_description.h"
+
 namespace message_layout {
 
 struct Point {
@@ -32,7 +34,7 @@ struct Margins {
 };
 
 // The layout is in pixels for a 96 ppi screen, before rescaling.
-inline constexpr int kDesignPixelsPerInch = 96;
+using window_description::kDesignPixelsPerInch;
 inline constexpr int kMargin = 11;
 inline constexpr int kIconSize = 32;
 inline constexpr int kIconTextGap = 12;
@@ -40,6 +42,16 @@ inline constexpr int kTextButtonGap = 14;
 inline constexpr int kButtonGap = 6;
 inline constexpr int kMinButtonWidth = 75;
 inline constexpr int kMinButtonHeight = 23;
+
+// A button asks for its caption's size, as shown, with this much room around it, as the
+// system's buttons do; the minimum size above applies after.
+inline constexpr int kButtonCaptionPaddingWidth = 16;
+inline constexpr int kButtonCaptionPaddingHeight = 10;
+constexpr Size buttonSizeFor(Size caption) {
+    return {caption.width + kButtonCaptionPaddingWidth, caption.height + kButtonCaptionPaddingHeight};
+}
+// The largest size any button asks for, from its caption's measured size.
+Size largestButtonFor(const std::vector<Size>& captions);
 
 // Rescaled text does not grow exactly in proportion to its font (hinting), so the message is
 // given an eighth more room than it needs at its built size.

@@ -2,13 +2,15 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 namespace window_description {
 
-// All sizes are pixels at 96 pixels per inch; the window scales them together with its font.
-inline constexpr int kDesignDpi = 96;
+// All sizes are pixels at 96 pixels per inch, the window's and its dialogs'; each scales them
+// together with its font.
+inline constexpr int kDesignPixelsPerInch = 96;
 inline constexpr int kFontPixelHeight = 11;  // 8 pt at 96 pixels per inch
 inline constexpr int kTextHeight = 13;       // height of one line of text in that font
 
@@ -113,6 +115,55 @@ inline constexpr std::array<std::string_view, 2> kTotalEditNames = {"IndexTotaal
 inline constexpr std::array<std::string_view, 10> kResultLabelNames = {
     "I_RiscLabel", "R_RiscLabel", "ARRLabel",  "RRLabel",    "RRRLabel",
     "NNTLabel",    "ARRBILabel",  "RRBILabel", "RRRBILabel", "NNTBILabel"};
+
+// Where the named control stands in kControls. A name that is not there stops the build where
+// the index is needed as a constant.
+constexpr std::size_t controlIndexOf(std::string_view name) {
+    for (std::size_t i = 0; i < kControls.size(); ++i)
+        if (kControls[i].name == name) return i;
+    throw "no control of that name";
+}
+
+template <std::size_t N>
+constexpr std::array<std::size_t, N> controlIndicesOf(const std::array<std::string_view, N>& names) {
+    std::array<std::size_t, N> indices{};
+    for (std::size_t i = 0; i < N; ++i) indices[i] = controlIndexOf(names[i]);
+    return indices;
+}
+
+// Every front end binds its controls through these: an index into kControls, which is also
+// the position of the control among the ones a front end creates in that order.
+inline constexpr auto kCountEditIndices = controlIndicesOf(kCountEditNames);
+inline constexpr auto kTotalEditIndices = controlIndicesOf(kTotalEditNames);
+inline constexpr auto kResultLabelIndices = controlIndicesOf(kResultLabelNames);
+
+namespace detail {
+
+// True when the indices name, in creation order, exactly the controls the predicate picks.
+template <std::size_t N, typename Picks>
+constexpr bool namesEveryControlThat(const std::array<std::size_t, N>& indices, Picks picks) {
+    std::size_t found = 0;
+    for (std::size_t i = 0; i < kControls.size(); ++i) {
+        if (!picks(kControls[i])) continue;
+        bool listed = false;
+        for (const std::size_t index : indices) listed = listed || index == i;
+        if (!listed) return false;
+        ++found;
+    }
+    return found == N;
+}
+
+}  // namespace detail
+
+static_assert(detail::namesEveryControlThat(
+                  kCountEditIndices, [](const Control& c) { return c.role == EditRole::Count; }),
+              "kCountEditNames must name every count field");
+static_assert(detail::namesEveryControlThat(
+                  kTotalEditIndices, [](const Control& c) { return c.role == EditRole::Total; }),
+              "kTotalEditNames must name every total field");
+static_assert(detail::namesEveryControlThat(
+                  kResultLabelIndices, [](const Control& c) { return (c.style & kRightJustify) != 0; }),
+              "kResultLabelNames must name every result label");
 
 // The area the controls need: the furthest right and bottom edge of any control as designed.
 constexpr int contentExtent(bool horizontal) {

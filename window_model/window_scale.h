@@ -9,7 +9,7 @@ namespace window_scale {
 
 // The screen's pixels per inch over the design's; 1 when the density is unknown (0 or less).
 inline double scaleForDpi(double dpi) {
-    return dpi > 0 ? dpi / window_description::kDesignDpi : 1.0;
+    return dpi > 0 ? dpi / window_description::kDesignPixelsPerInch : 1.0;
 }
 
 // A design size in pixels on a screen of that scale, rounded half away from zero.

@@ -5,17 +5,13 @@
 #include <QImageReader>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QTranslator>
 #include <exception>
-#include <string>
-#include <string_view>
 
-#include "qt/dialogs/application_title.h"
-#include "qt/dialogs/dialog_owner.h"
-#include "qt/ui/tform1.h"
-#include "window_model/error_display.h"
+#include "qt/dialogs/application_window.h"
+#include "qt/ui/default_error_display.h"
+#include "qt/ui/main_window.h"
 
 TForm1* Form1 = nullptr;
 
@@ -41,23 +37,6 @@ QIcon applicationIcon() {
     return QIcon(QPixmap::fromImage(reader.read()));
 }
 
-namespace {
-
-void showLastResortBox(const std::exception_ptr& error) {
-    const std::string_view title = error_display::kLastResortTitle;
-    const std::string text =
-        error_display::defaultErrorText(error_display::escapedExceptionMessage(error));
-    QMessageBox box(QMessageBox::Critical,
-                    QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())),
-                    QString::fromStdString(text), QMessageBox::Ok);
-    box.setObjectName(QStringLiteral("LastResortBox"));
-    box.setTextFormat(Qt::PlainText);
-    attachToActiveWindow(box);
-    box.exec();
-}
-
-}  // namespace
-
 int runEffectmaten(QApplication& app, const MainWindowBuilder& build) {
     installDutchQtTranslations(app);
     QApplication::setWindowIcon(applicationIcon());
@@ -66,7 +45,7 @@ int runEffectmaten(QApplication& app, const MainWindowBuilder& build) {
         Form1 = build();
     } catch (...) {
         Form1 = nullptr;
-        showLastResortBox(std::current_exception());
+        ShowLastResortBox(std::current_exception());
         return 1;
     }
     // X11 has no application title apart from the window's: the icon name, shown by a

@@ -17,18 +17,15 @@
 #include <string_view>
 #include <vector>
 
-#include "qt/dialogs/application_title.h"
+#include "qt/dialogs/application_window.h"
 #include "qt/dialogs/message_markup.h"
+#include "qt/text/utf8.h"
 #include "window_model/message_dialog.h"
 
 namespace ml = message_layout;
 namespace md = message_dialog;
 
 namespace {
-
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The dialog's title before any Dutch one: the custom type and unknown codes take the
 // application title.
@@ -125,6 +122,7 @@ void MessageForm::addButtons(ButtonSet buttons) {
                     [this, result = k.result] { done(result); });
         }
         buttons_.append(button);
+        shownCaptions_.append(fromUtf8(md::dutchCaptionOf(kind)));
         byKind[kind] = button;
     }
     auto buttonOf = [&byKind](std::optional<std::size_t> kind) {
@@ -150,10 +148,13 @@ void MessageForm::layOut() {
         measures.wrappedTextHeight = message_->heightForWidth(*wrapWidth);
     }
 
-    QSize largestButton(0, 0);
-    for (const QPushButton* button : buttons_)
-        largestButton = largestButton.expandedTo(button->sizeHint());
-    measures.largestButton = {largestButton.width(), largestButton.height()};
+    // The buttons are measured with the captions they will show, which are Dutch.
+    std::vector<ml::Size> captions;
+    for (qsizetype i = 0; i < buttons_.size(); ++i) {
+        const QSize caption = buttons_[i]->fontMetrics().size(Qt::TextShowMnemonic, shownCaptions_[i]);
+        captions.push_back({caption.width(), caption.height()});
+    }
+    measures.largestButton = ml::largestButtonFor(captions);
     measures.buttonCount = static_cast<int>(buttons_.size());
 
     const ml::MessageLayout layout = ml::layOutMessage(measures);

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <cstdint>
 
-#include "qt/dialogs/dutch_message_dialog.h"
+#include "qt/dialogs/message_dialog.h"
 #include "window_model/message_layout.h"
 
 class QKeyEvent;
@@ -61,6 +61,7 @@ class MessageForm : public QDialog {
     QLabel* image_ = nullptr;
     QLabel* message_ = nullptr;
     QList<QPushButton*> buttons_;
+    QList<QString> shownCaptions_;  // the buttons' Dutch captions, in the same order
     QPushButton* defaultButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
     // Where the frame's top-left corner goes; pos() is not reliable while the window is being

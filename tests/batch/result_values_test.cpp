@@ -84,12 +84,12 @@ std::vector<std::string> split(const std::string& row, char mark) {
     return parts;
 }
 
-void expectValuesMatchTexts(const KruisTabel& tabel) {
+void expectValuesMatchTexts(const KruisTabel& table) {
     std::string row;
-    appendValues(row, ShownResults(tabel), ';');
+    appendValues(row, shownResults(table), ';');
     const std::vector<std::string> values = split(row.substr(1), ';');
     ASSERT_EQ(values.size(), 14u);
-    const ResultTexts texts = CalcResults(tabel);
+    const ResultTexts texts = CalcResults(table);
     std::size_t next = 0;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const bool percent = i != NNT && i != NNTBI;
@@ -106,8 +106,8 @@ void expectValuesMatchTexts(const KruisTabel& tabel) {
             EXPECT_EQ(second, "") << "one bound without the other";
         }
         EXPECT_EQ(expected, texts[i])
-            << "result " << i << " of " << tabel.IndexAan << ", " << tabel.IndexAf << ", "
-            << tabel.RefAan << ", " << tabel.RefAf << ": values " << first << " " << second;
+            << "result " << i << " of " << table.IndexAan << ", " << table.IndexAf << ", "
+            << table.RefAan << ", " << table.RefAf << ": values " << first << " " << second;
     }
 }
 

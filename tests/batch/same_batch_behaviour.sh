@@ -33,7 +33,7 @@ done
 reference=${names[0]}
 
 # missing: a skip, or a failure when CI is set (shared with the end-to-end checks)
-source "$(dirname "$0")/../ui/require_tools.sh"
+source "$(dirname "$0")/../../scripts/lib/require_tools.sh"
 for name in "${names[@]}"; do
     [ -x "${tools[$name]}" ] || { echo "$0: not found: ${tools[$name]}" >&2; exit 1; }
 done

@@ -16,7 +16,7 @@ namespace {
 constexpr auto kNone = std::nullopt;
 
 struct PointCase {
-    KruisTabel tabel;
+    KruisTabel table;
     std::optional<double> iRisc, rRisc, arr, rr, rrr, nnt;
 };
 
@@ -46,9 +46,9 @@ TEST(PointEstimates, ValuesAndFailures) {
         {makeKruisTabel(999999, 999999, 999999, 999999), 0.5, 0.5, 0.0, 1.0, 0.0, kNone},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.tabel.IndexAan << "," << c.tabel.IndexAf << ","
-                                          << c.tabel.RefAan << "," << c.tabel.RefAf);
-        const EffectMeasures m = computeEffectMeasures(c.tabel);
+        SCOPED_TRACE(::testing::Message() << c.table.IndexAan << "," << c.table.IndexAf << ","
+                                          << c.table.RefAan << "," << c.table.RefAf);
+        const EffectMeasures m = computeEffectMeasures(c.table);
         expectNear(m.I_Risc, c.iRisc, "I_Risc");
         expectNear(m.R_Risc, c.rRisc, "R_Risc");
         expectNear(m.ARR, c.arr, "ARR");
@@ -76,7 +76,7 @@ struct Bounds {
 };
 
 struct IntervalCase {
-    KruisTabel tabel;
+    KruisTabel table;
     std::optional<Bounds> arr, nnt, rr, rrr;
     double tolerance;
 };
@@ -116,9 +116,9 @@ TEST(ConfidenceIntervals, BoundsAndFailures) {
         {makeKruisTabel(0, 0, 0, 0), none, none, none, none, 0.0},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.tabel.IndexAan << "," << c.tabel.IndexAf << ","
-                                          << c.tabel.RefAan << "," << c.tabel.RefAf);
-        const EffectMeasures m = computeEffectMeasures(c.tabel);
+        SCOPED_TRACE(::testing::Message() << c.table.IndexAan << "," << c.table.IndexAf << ","
+                                          << c.table.RefAan << "," << c.table.RefAf);
+        const EffectMeasures m = computeEffectMeasures(c.table);
         expectInterval(m.ARRBI, c.arr, c.tolerance, "ARR");
         expectInterval(m.NNTBI, c.nnt, c.tolerance * 1000, "NNT");
         expectInterval(m.RRBI, c.rr, c.tolerance, "RR");

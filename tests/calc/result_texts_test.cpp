@@ -7,19 +7,19 @@
 namespace {
 
 struct TextsCase {
-    KruisTabel tabel;
+    KruisTabel table;
     ResultTexts texts;
 };
 
 void expectTexts(const TextsCase& c, DecimalSeparator separator = DecimalSeparator{}) {
-    const ResultTexts actual = CalcResults(c.tabel, separator);
+    const ResultTexts actual = CalcResults(c.table, separator);
     const char* const labels[] = {"I_RiscLabel", "R_RiscLabel", "ARRLabel",   "RRLabel",
                                   "RRRLabel",    "NNTLabel",    "ARRBILabel", "RRBILabel",
                                   "RRRBILabel",  "NNTBILabel"};
     for (int i = 0; i < kResultCount; ++i)
         EXPECT_EQ(actual[i], c.texts[i])
-            << labels[i] << " for " << c.tabel.IndexAan << "," << c.tabel.IndexAf << ","
-            << c.tabel.RefAan << "," << c.tabel.RefAf;
+            << labels[i] << " for " << c.table.IndexAan << "," << c.table.IndexAf << ","
+            << c.table.RefAan << "," << c.table.RefAf;
 }
 
 TEST(CalcResults, TextsOfWholeTables) {

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <memory>
 
-#include "qt/dialogs/dutch_message_dialog.h"
+#include "qt/dialogs/message_dialog.h"
 #include "qt/dialogs/screen_density.h"
 #include "support/modal_watcher.h"
 

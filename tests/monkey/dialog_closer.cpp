@@ -9,33 +9,18 @@
 #include "support/modal_watcher.h"
 
 DialogCloser::DialogCloser() {
-    qApp->installEventFilter(this);
     straggler_.setInterval(250);
     connect(&straggler_, &QTimer::timeout, this, &DialogCloser::closeStragglers);
     straggler_.start();
 }
 
-DialogCloser::~DialogCloser() { qApp->removeEventFilter(this); }
+DialogCloser::~DialogCloser() = default;
 
 QStringList DialogCloser::takeProblems() { return std::exchange(problems_, {}); }
 
-bool DialogCloser::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Show) {
-        auto* dialog = qobject_cast<QDialog*>(watched);
-        if (dialog != nullptr && dialog->isWindow() && dialog->isModal()) {
-            // Queued, so that it runs in the dialog's own loop once exec() has started it.
-            QMetaObject::invokeMethod(
-                this, [this, guarded = QPointer<QDialog>(dialog)] { answer(guarded); },
-                Qt::QueuedConnection);
-        }
-    }
-    return QObject::eventFilter(watched, event);
-}
-
-void DialogCloser::answer(const QPointer<QDialog>& dialog) {
-    if (dialog.isNull() || !dialog->isVisible()) return;
-    const ModalDialogSnapshot shot = ModalWatcher::takeSnapshot(dialog);
-    if (dialog->objectName() == QLatin1String("DefaultErrorDisplay")) {
+void DialogCloser::answer(QDialog& dialog) {
+    const ModalDialogSnapshot shot = ModalWatcher::takeSnapshot(&dialog);
+    if (dialog.objectName() == QLatin1String("DefaultErrorDisplay")) {
         problems_ << QStringLiteral(
                          "an exception escaped a handler: the default error display "
                          "came up, titled \"%1\", saying \"%2\"")
@@ -46,7 +31,7 @@ void DialogCloser::answer(const QPointer<QDialog>& dialog) {
         problems_ << QStringLiteral(
                          "a dialog other than the input message: %1, title \"%2\", "
                          "text \"%3\", buttons %4")
-                         .arg(QString::fromLatin1(dialog->metaObject()->className()), shot.title,
+                         .arg(QString::fromLatin1(dialog.metaObject()->className()), shot.title,
                               shot.message, shot.buttonCaptions.join(u'|'));
     }
     if (whileShown_) {
@@ -56,15 +41,11 @@ void DialogCloser::answer(const QPointer<QDialog>& dialog) {
 
     // Enter presses the focused OK; Esc presses the cancel button, which is OK as well.
     const bool withEnter = (closed_ % 2) == 0;
-    QWidget* focused = dialog->focusWidget();
-    QTest::keyClick(focused != nullptr ? focused : dialog.data(),
-                    withEnter ? Qt::Key_Return : Qt::Key_Escape);
     ++closed_;
-    if (!dialog.isNull() && dialog->isVisible()) {
+    if (!EveryModalDialog::pressToClose(dialog, withEnter ? Qt::Key_Return : Qt::Key_Escape)) {
         problems_ << QStringLiteral("%1 did not close the dialog \"%2\"")
                          .arg(withEnter ? QStringLiteral("Enter") : QStringLiteral("Esc"),
                               shot.title);
-        dialog->done(QDialog::Rejected);
     } else {
         ++(withEnter ? closedWithEnter_ : closedWithEsc_);
     }

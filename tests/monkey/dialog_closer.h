@@ -7,12 +7,13 @@
 #include <QTimer>
 #include <functional>
 
+#include "support/every_modal_dialog.h"
+
 class QDialog;
 
-// A dialog opened by a handler blocks inside the event that raised it, so it is answered from
-// its own event loop: the Show event queues a call that records the dialog and presses Enter or
-// Esc on it. A slow timer catches any modal window that the Show event did not announce, so the
-// storm can never hang on one.
+// Each dialog is checked and then answered with Enter or Esc in turn, from its own event loop.
+// A slow timer catches any modal window that the Show event did not announce, so the storm can
+// never hang on one.
 class DialogCloser : public QObject {
     Q_OBJECT
 
@@ -32,11 +33,8 @@ class DialogCloser : public QObject {
     // wrong state behind it, a dialog that a key did not close or that the Show event missed.
     QStringList takeProblems();
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
   private:
-    void answer(const QPointer<QDialog>& dialog);
+    void answer(QDialog& dialog);
     void closeStragglers();
 
     std::function<QString()> whileShown_;
@@ -46,4 +44,5 @@ class DialogCloser : public QObject {
     int closed_ = 0;
     int closedWithEnter_ = 0;
     int closedWithEsc_ = 0;
+    EveryModalDialog answerer_{[this](QDialog& dialog) { answer(dialog); }};
 };

@@ -7,7 +7,7 @@
 
 #include "calc/count_conversion.h"
 #include "calc/result_texts.h"
-#include "qt/ui/tform1.h"
+#include "qt/ui/main_window.h"
 #include "window_model/window_description.h"
 
 namespace {
@@ -22,9 +22,9 @@ QString tableText(const KruisTabel& t) {
         .arg(t.RefTotaal);
 }
 
-QStringList expectedResults(const KruisTabel& tabel, DecimalSeparator separator) {
+QStringList expectedResults(const KruisTabel& table, DecimalSeparator separator) {
     QStringList texts;
-    for (const std::string& text : CalcResults(tabel, separator))
+    for (const std::string& text : CalcResults(table, separator))
         texts << QString::fromStdString(text);
     return texts;
 }
@@ -110,16 +110,16 @@ QString WindowInvariants::checkTable(const KruisTabel& expected) {
     return {};
 }
 
-QString WindowInvariants::checkResults(const KruisTabel& tabel) {
-    if (tabel != expectedFor_) {
-        expectedFor_ = tabel;
-        expectedTexts_ = expectedResults(tabel, separator_);
-        seenTables_.insert({tabel.IndexAan, tabel.IndexAf, tabel.RefAan, tabel.RefAf});
+QString WindowInvariants::checkResults(const KruisTabel& table) {
+    if (table != expectedFor_) {
+        expectedFor_ = table;
+        expectedTexts_ = expectedResults(table, separator_);
+        seenTables_.insert({table.IndexAan, table.IndexAf, table.RefAan, table.RefAf});
     }
     for (std::size_t i = 0; i < labels_.size(); ++i) {
         if (labels_[i]->text() != expectedTexts_[qsizetype(i)]) {
             return QStringLiteral("for the table %1 the labels show %2, expected %3")
-                .arg(tableText(tabel), labelTexts(), expectedTexts_.join(u'|'));
+                .arg(tableText(table), labelTexts(), expectedTexts_.join(u'|'));
         }
     }
     return {};

@@ -38,7 +38,7 @@ class WindowInvariants {
     // The four counts when every count field holds a count.
     std::optional<std::array<std::int32_t, 4>> counts() const;
     QString checkTable(const KruisTabel& expected);
-    QString checkResults(const KruisTabel& tabel);
+    QString checkResults(const KruisTabel& table);
     QString labelTexts() const;
 
     const TForm1& form_;

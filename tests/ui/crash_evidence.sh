@@ -1,6 +1,6 @@
-# Sourced by the end-to-end checks after private_x_server.sh: starts the program so that a crash
-# leaves something to read, and after a failed check prints the backtrace of every thread and
-# keeps the core file and the logs.
+# Sourced by the end-to-end checks after begin_session (scripts/lib/x_server.sh): starts the
+# program so that a crash leaves something to read, and after a failed check prints the backtrace
+# of every thread and keeps the core file and the logs.
 # Where the kernel writes cores as plain files in the crashing process's folder (core_pattern
 # "core" or "core.%p", say), the program runs in a folder of its own with no limit on their size;
 # where it hands them to a collector (a pattern starting with "|") or writes them elsewhere, the

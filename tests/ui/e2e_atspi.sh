@@ -7,13 +7,15 @@ program=$1
 batch=$2
 here=${BASH_SOURCE[0]%/*}
 python=/usr/bin/python3  # Debian's, which has pyatspi; not whatever python3 comes first on PATH
-source "$here/require_tools.sh"
-require_tools Xvfb openbox xdotool xclip dbus-daemon
+source "$here/../../scripts/lib/require_tools.sh"
+require_tools Xvfb openbox xprop xdotool xclip dbus-daemon
 [ -x /usr/libexec/at-spi-bus-launcher ] || missing "at-spi2-core is not installed"
 "$python" -c 'import pyatspi' 2>/dev/null || missing "python3-pyatspi is not installed"
 
-source "$here/../../scripts/lib/private_x_server.sh"
-start_x_server
+source "$here/../../scripts/lib/x_server.sh"
+begin_session
+trap end_session EXIT
+start_x_server --window-manager openbox --logs "$work" || exit 1
 export LC_ALL=C  # the checks read messages and texts in one known locale
 # The accessibility bus puts its socket under the runtime directory; this one is ours alone.
 export XDG_RUNTIME_DIR="$work"
@@ -25,10 +27,6 @@ pids+=($!)
 for _ in $(seq 100); do [ -s "$work/bus" ] && break; sleep 0.1; done
 [ -s "$work/bus" ] || { echo "FAIL: dbus-daemon did not start"; cat "$work/dbus.log"; exit 1; }
 export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")
-
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-sleep 1
 
 # Qt 6 joins the accessibility bus only when a screen reader runs, or when told to.
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/out.log" 2>"$work/err.log" &

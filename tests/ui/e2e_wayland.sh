@@ -11,28 +11,21 @@ set -u
 program=$(realpath "$1")
 evidence=${EFFECTMATEN_EVIDENCE_DIR:-$PWD/e2e_wayland-failure}
 here=${BASH_SOURCE[0]%/*}
-source "$here/require_tools.sh"
+source "$here/../../scripts/lib/require_tools.sh"
 require_tools Xvfb weston weston-debug xdotool import compare gdb
 compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so" >/dev/null ||
     missing "Qt's Wayland plugin (qt6-wayland) is not installed"
 
-source "$here/../../scripts/lib/private_x_server.sh"
+source "$here/../../scripts/lib/x_server.sh"
+source "$here/checks.sh"
+begin_session
 source "$here/crash_evidence.sh"
 trap 'status=$?
     [ "$status" -eq 0 ] || keep_crash_evidence "$evidence" "$program" \
         "$work/protocol.log" "$work/out.log" "$work/weston.log"
-    cleanup' EXIT
-failures=0
-check() {  # check "what" actual expected
-    if [ "$2" == "$3" ]; then
-        echo "ok   $1"
-    else
-        echo "FAIL $1: got '$2', expected '$3'"
-        failures=$((failures + 1))
-    fi
-}
+    end_session' EXIT
 
-start_x_server
+start_x_server --logs "$work" || exit 1
 export LC_ALL=C  # the checks read messages and texts in one known locale
 source "$here/weston_session.sh"
 start_weston

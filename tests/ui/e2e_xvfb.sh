@@ -6,24 +6,15 @@
 set -u
 program=$1
 here=${BASH_SOURCE[0]%/*}
-source "$here/require_tools.sh"
+source "$here/../../scripts/lib/require_tools.sh"
 require_tools Xvfb xdotool xprop xwininfo xclip openbox import compare
-source "$here/../../scripts/lib/private_x_server.sh"
-failures=0
-check() {  # check "what" actual expected
-    if [ "$2" == "$3" ]; then
-        echo "ok   $1"
-    else
-        echo "FAIL $1: got '$2', expected '$3'"
-        failures=$((failures + 1))
-    fi
-}
+source "$here/../../scripts/lib/x_server.sh"
+source "$here/checks.sh"
 
-start_x_server
+begin_session
+trap end_session EXIT
+start_x_server --window-manager openbox --logs "$work" || exit 1
 export LC_ALL=C  # the checks read messages and texts in one known locale
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-sleep 1
 
 # Qt's own window options must be ignored: the program takes no arguments.
 "$program" -qwindowgeometry 300x200+5+5 >"$work/out.log" 2>"$work/err.log" &

@@ -8,7 +8,7 @@
 
 #include "calc/kruistabel.h"
 #include "calc/result_texts.h"
-#include "qt/ui/tform1.h"
+#include "qt/ui/main_window.h"
 
 inline QLineEdit* editNamed(const TForm1& form, const QString& name) {
     auto* edit = form.findChild<QLineEdit*>(name);
@@ -50,10 +50,10 @@ inline QStringList totalTexts(const TForm1& form) {
     return {editNamed(form, "IndexTotaalEdit")->text(), editNamed(form, "RefTotaalEdit")->text()};
 }
 
-// What the ten labels must show for `tabel`, by the calculation core with a "." separator.
-inline QStringList expectedResults(const KruisTabel& tabel) {
+// What the ten labels must show for `table`, by the calculation core with a "." separator.
+inline QStringList expectedResults(const KruisTabel& table) {
     QStringList texts;
-    for (const std::string& text : CalcResults(tabel, DecimalSeparator(".")))
+    for (const std::string& text : CalcResults(table, DecimalSeparator(".")))
         texts << QString::fromStdString(text);
     return texts;
 }

@@ -9,21 +9,24 @@ program=$(realpath "$1")
 platform=$2
 evidence=${EFFECTMATEN_EVIDENCE_DIR:-$PWD/pixels-$platform-failure}
 here=${BASH_SOURCE[0]%/*}
-source "$here/require_tools.sh"
+source "$here/../../scripts/lib/require_tools.sh"
 require_tools Xvfb xdotool xwininfo import compare
 case "$platform" in
-    x11) require_tools openbox ;;
+    x11) require_tools openbox xprop; window_manager=openbox ;;
     wayland)
         require_tools weston weston-debug
+        window_manager=none
         compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so" >/dev/null ||
             missing "Qt's Wayland plugin (qt6-wayland) is not installed"
         ;;
     *) echo "usage: $0 path/to/effectmaten x11|wayland" >&2; exit 2 ;;
 esac
-source "$here/../../scripts/lib/private_x_server.sh"
+source "$here/../../scripts/lib/x_server.sh"
 source "$here/../pixels/same_pixels.sh"
 
-start_x_server
+begin_session
+trap end_session EXIT
+start_x_server --window-manager "$window_manager" --logs "$work" || exit 1
 export LC_ALL=C  # results with "." whatever the machine's locale
 main_title="Berekening effectmaten bij dichotome uitkomsten"
 # The results area: the client area below the count fields (where the cursor blinks), with the
@@ -31,9 +34,6 @@ main_title="Berekening effectmaten bij dichotome uitkomsten"
 results_top=96 results_size=688x200
 
 if [ "$platform" = x11 ]; then
-    openbox >"$work/openbox.log" 2>&1 &
-    pids+=($!)
-    sleep 1
     start_fresh_window() {
         "$program" >>"$work/program.log" 2>&1 &
         app=$!

@@ -1,6 +1,6 @@
-# Sourced by the Wayland checks after private_x_server.sh and start_x_server: weston on that X
-# server with its X11 back end (1024x768 at the X server's top-left), and where weston's scene
-# graph puts the program's windows.
+# Sourced by the Wayland checks after begin_session and start_x_server (scripts/lib/x_server.sh):
+# weston on that X server with its X11 back end (1024x768 at the X server's top-left, which is
+# larger), and where weston's scene graph puts the program's windows.
 # Usage: start_weston [INI]   (INI: more lines for weston.ini; sets XDG_RUNTIME_DIR and
 #                              WAYLAND_DISPLAY)
 #        windows        (the program's windows from the top down, "title|left top right bottom|x0 y0")

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,8 @@ class RecordingView : public count_entry::CountEntryView {
         log.push_back("title " + std::string(title));
     }
 
+    void focusFirstCountField() override { log.push_back("focus IndexAanEdit selected"); }
+
     // What a front end does when the user edits a field: the text changes, then the handler runs.
     void userSets(CountField field, const std::string& text) {
         texts[index(field)] = text;
@@ -75,6 +79,41 @@ TEST(FormCreate, ComputesTheEmptyTableThenNamesTheProgram) {
     EXPECT_EQ(w.view.log, (std::vector<std::string>{"totals 2 4", "results 50.00 %",
                                                     "title Berekening effectmaten"}));
     EXPECT_EQ(w.view.results, CalcResults(makeKruisTabel(1, 1, 1, 3)));
+}
+
+TEST(StartUp, FocusesTheFirstFieldThenRunsTheCreationHandler) {
+    Window w;
+    w.view.texts = {"1", "1", "1", "3"};
+    int failures = 0;
+    w.model.startUp([&failures](std::exception_ptr) { ++failures; });
+    EXPECT_EQ(w.view.log,
+              (std::vector<std::string>{"focus IndexAanEdit selected", "totals 2 4",
+                                        "results 50.00 %", "title Berekening effectmaten"}));
+    EXPECT_EQ(failures, 0);
+}
+
+TEST(StartUp, ReportsAFailingCreationHandlerAndCarriesOn) {
+    Window w;
+    std::vector<std::string> reported;
+    auto report = [&reported](std::exception_ptr error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& e) {
+            reported.push_back(e.what());
+        }
+    };
+    w.model.startUp(report, [&w] {
+        w.view.log.push_back("creation handler");
+        throw std::runtime_error("stuk");
+    });
+    EXPECT_EQ(w.view.log,
+              (std::vector<std::string>{"focus IndexAanEdit selected", "creation handler"}));
+    EXPECT_EQ(reported, std::vector<std::string>{"stuk"});
+
+    // The window goes on working.
+    w.view.texts = {"1", "1", "1", "1"};
+    w.view.userSets(CountField::RefAf, "3");
+    EXPECT_EQ(w.view.log.back(), "results 50.00 %");
 }
 
 // One user edit from four starting texts (set without running the handler). Expected: the log
@@ -261,6 +300,20 @@ TEST(TabChain, VisitsTheFourCountFieldsInTableOrder) {
     EXPECT_EQ(count_entry::kTabChain,
               (std::array<std::string_view, 4>{"IndexAanEdit", "IndexAfEdit", "RefAanEdit",
                                                "RefAfEdit"}));
+}
+
+// A front end's controls in the order of the window's description, here as their names; only
+// the four count fields lead to a count field.
+TEST(CountFields, AreFoundFromTheControlThatSentTheChange) {
+    std::vector<std::string_view> controls;
+    for (const window_description::Control& c : window_description::kControls)
+        controls.push_back(c.name);
+    const std::span<const std::string_view> all(controls);
+    for (CountField f : count_entry::kCountFields)
+        EXPECT_EQ(count_entry::countFieldOf(all, nameOf(f)), f) << nameOf(f);
+    for (std::string_view other : {"IndexTotaalEdit", "RefTotaalEdit", "NNTBILabel", "Label1"})
+        EXPECT_EQ(count_entry::countFieldOf(all, other), std::nullopt) << other;
+    EXPECT_EQ(count_entry::countFieldOf(all, std::string_view("Nergens")), std::nullopt);
 }
 
 TEST(CountFields, AreNamedInConversionOrder) {

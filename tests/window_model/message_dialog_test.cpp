@@ -66,6 +66,7 @@ struct TitleCase {
     const char* dutch;  // "" keeps the built title
     const char* built;  // nullptr: the application title
     MessageIcon icon;
+    const char* shown;  // with "Mijn programma" as the application title
 };
 
 void PrintTo(const TitleCase& c, std::ostream* os) { *os << "type " << c.type; }
@@ -81,17 +82,20 @@ TEST_P(DialogTitle, FollowsTheType) {
     else
         EXPECT_EQ(builtTitleOf(type), c.built);
     EXPECT_EQ(iconOf(type), c.icon);
+    EXPECT_EQ(shownTitleOf(type, "Mijn programma"), c.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     MessageDialog, DialogTitle,
-    testing::Values(TitleCase{mtWarning, "Waarschuwing", "Warning", MessageIcon::Warning},
-                    TitleCase{mtError, "Fout", "Error", MessageIcon::Error},
-                    TitleCase{mtInformation, "Informatie", "Information", MessageIcon::Information},
-                    TitleCase{mtConfirmation, "Bevestiging", "Confirm", MessageIcon::Question},
-                    TitleCase{mtCustom, "", nullptr, MessageIcon::None},
-                    TitleCase{5, "", nullptr, MessageIcon::None},
-                    TitleCase{255, "", nullptr, MessageIcon::None}));
+    testing::Values(TitleCase{mtWarning, "Waarschuwing", "Warning", MessageIcon::Warning, "Waarschuwing"},
+                    TitleCase{mtError, "Fout", "Error", MessageIcon::Error, "Fout"},
+                    TitleCase{mtInformation, "Informatie", "Information", MessageIcon::Information,
+                              "Informatie"},
+                    TitleCase{mtConfirmation, "Bevestiging", "Confirm", MessageIcon::Question,
+                              "Bevestiging"},
+                    TitleCase{mtCustom, "", nullptr, MessageIcon::None, "Mijn programma"},
+                    TitleCase{5, "", nullptr, MessageIcon::None, "Mijn programma"},
+                    TitleCase{255, "", nullptr, MessageIcon::None, "Mijn programma"}));
 
 // A button set: the buttons' names left to right with their Dutch captions, the default button
 // and the cancel button ("" for none).

@@ -10,6 +10,14 @@ namespace {
 
 using namespace message_layout;
 
+// Each button asks for its caption with the padding around it; the widest and the tallest
+// caption decide, even when they are different captions.
+TEST(ButtonSize, IsTheLargestCaptionWithItsPadding) {
+    EXPECT_EQ(largestButtonFor({}), (Size{0, 0}));
+    EXPECT_EQ(largestButtonFor({{13, 13}}), (Size{29, 23}));
+    EXPECT_EQ(largestButtonFor({{13, 13}, {52, 13}, {20, 16}}), (Size{68, 26}));
+}
+
 struct LayoutCase {
     const char* name;
     MessageMeasures measures;

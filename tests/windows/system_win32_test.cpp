@@ -1,6 +1,7 @@
 // The batch tool's system layer on Windows: the decimal symbol read from the
 // user's regional settings, a closed pipe told from other write errors, and
-// input files named in UTF-8 and read in binary.
+// input files named in UTF-8 and read in binary; and the conversions between
+// UTF-8 and UTF-16 that every Windows program here shares.
 #include <gtest/gtest.h>
 #include <io.h>
 #include <windows.h>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "batch/system.h"
+#include "win32/text_encoding.h"
 
 namespace {
 
@@ -120,6 +122,49 @@ TEST(InputFile, NameNoFileCanHaveIsMissing) {
         EXPECT_EQ(openInputFile(name), -1);
         EXPECT_EQ(errno, ENOENT);
     }
+}
+
+// Text is never lost: what is not valid becomes U+FFFD, one for each bad
+// sequence, and valid text goes both ways unchanged.
+TEST(TextEncoding, ReplacesWhatIsNotValidAndKeepsTheRest) {
+    struct Case {
+        std::string utf8;
+        std::wstring utf16;
+        bool exact;
+    };
+    const Case cases[] = {
+        {"", L"", true},
+        {"12 \xE2\x82\xAC caf\xC3\xA9 \xF0\x9F\x98\x80", L"12 \u20AC caf\u00E9 \U0001F600", true},
+        {"caf\xE9", L"caf\uFFFD", false},
+        {"not\xC3", L"not\uFFFD", false},
+        {"\xC0\xAF", L"\uFFFD\uFFFD", false},  // an overlong "/"
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.utf8);
+        EXPECT_EQ(widened(c.utf8), c.utf16);
+        EXPECT_EQ(isExactInUtf16(c.utf8), c.exact);
+        if (c.exact) {
+            EXPECT_EQ(narrowed(c.utf16), c.utf8);
+        }
+    }
+    // An unpaired surrogate, which a pasted text may hold, also becomes U+FFFD.
+    EXPECT_EQ(narrowed(std::wstring(L"5") + wchar_t(0xD800)), "5\xEF\xBF\xBD");
+}
+
+// A name that is not valid UTF-8 would widen to one with U+FFFD in it: that
+// file exists here, and still nothing is opened.
+TEST(InputFile, InvalidNameNeverOpensTheFileWithTheReplacementCharacter) {
+    const wchar_t* replaced = L"caf\uFFFD.txt";
+    FILE* file = _wfopen(replaced, L"wb");
+    ASSERT_NE(file, nullptr);
+    std::fclose(file);
+    errno = 0;
+    const int fd = openInputFile("caf\xE9.txt");
+    const int error = errno;
+    if (fd >= 0) closeInputFile(fd);
+    _wremove(replaced);
+    EXPECT_EQ(fd, -1);
+    EXPECT_EQ(error, ENOENT);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ const effectmatenPage = (() => {
   // The controls are built apart from the page and put in at once: one layout, not one for each.
   const builtControls = document.createDocumentFragment();
   const builtDescriptions = document.createDocumentFragment();
-  const countFieldIndex = new Map();
+  const countFieldControlIndex = new Map();  // a count field's index in the description
   const tabStops = [];
 
   // Writes that wait behind an open message, as the desktop's nested loop makes the rest of a
@@ -147,8 +147,8 @@ const effectmatenPage = (() => {
     tabStops.push(name);
   }
 
-  function addCountField(name, index, maxLength) {
-    countFieldIndex.set(name, index);
+  function addCountField(name, controlIndex, maxLength) {
+    countFieldControlIndex.set(name, controlIndex);
     const field = document.getElementById(name);
     field.maxLength = maxLength;
     field.addEventListener('beforeinput', onBeforeInput);
@@ -332,7 +332,7 @@ const effectmatenPage = (() => {
   }
 
   function changed(field) {
-    const index = countFieldIndex.get(field.id);
+    const index = countFieldControlIndex.get(field.id);
     guarded((p) => p._effectmaten_count_changed(index));
   }
 

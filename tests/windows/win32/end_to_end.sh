@@ -6,20 +6,16 @@
 # Exit status 77 (skip) when a tool is missing, unless CI is set: then 1.
 set -uo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)"
+source "$root/scripts/lib/require_tools.sh"
 source "$root/scripts/lib/x_server.sh"
-prefix=$(realpath -m "$1")
+source "$root/scripts/lib/wine_prefix.sh"
+prefix=$1
 program=$2
 reader=$3
 linux_batch=$4
 loader=${EFFECTMATEN_WINE_LOADER:-/usr/lib/wine/wine64}
 
-for tool in Xvfb openbox xdotool xprop xclip "$loader"; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "$0: $tool is missing" >&2
-        [ -n "${CI:-}" ] && exit 1
-        exit 77
-    fi
-done
+require_tools Xvfb openbox xdotool xprop xclip "$loader"
 
 failures=0
 fail() {
@@ -27,19 +23,14 @@ fail() {
     failures=$((failures + 1))
 }
 
-# The prefix is made (or found) through the common script, without a display; its wine
-# server must end before the program starts one with the display.
-"$root/scripts/wine-run.sh" "$prefix" "$reader" >/dev/null 2>&1
-export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-"$(dirname "$loader")/wineserver" -w
-start_x_server || exit 1
+prepare_wine_prefix "$prefix" || exit 1
 program_pid=
 cleanup() {
     [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
-    "$(dirname "$loader")/wineserver" -k 2>/dev/null || true
-    stop_x_server
+    stop_wine_x_server
 }
 trap cleanup EXIT
+start_wine_x_server || exit 1
 
 "$loader" "$program" &
 program_pid=$!

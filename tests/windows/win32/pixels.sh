@@ -10,6 +10,7 @@
 # CI is set: then 1.
 set -uo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)"
+source "$root/scripts/lib/require_tools.sh"
 source "$root/scripts/lib/x_server.sh"
 source "$root/scripts/lib/wine_prefix.sh"
 source "$root/tests/pixels/same_pixels.sh"
@@ -20,25 +21,18 @@ dpi=${4:-}  # the prefix's own (96) when not given
 loader=${EFFECTMATEN_WINE_LOADER:-/usr/lib/wine/wine64}
 evidence=${EFFECTMATEN_EVIDENCE_DIR:-$PWD/pixels-wine-${dpi:-96}-failure}
 
-for tool in Xvfb openbox xdotool import compare "$loader"; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "$0: $tool is missing" >&2
-        [ -n "${CI:-}" ] && exit 1
-        exit 77
-    fi
-done
+require_tools Xvfb openbox xprop xdotool import compare "$loader"
 
 prepare_wine_prefix "$prefix" "$dpi" || exit 1
-start_x_server || exit 1
 work=$(mktemp -d)
 program_pid=
 cleanup() {
     [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
-    "$(dirname "$loader")/wineserver" -k 2>/dev/null || true
-    stop_x_server
+    stop_wine_x_server
     rm -rf "$work"
 }
 trap cleanup EXIT
+start_wine_x_server || exit 1
 
 main_title='^Berekening effectmaten bij dichotome uitkomsten$'
 start_fresh_window() {

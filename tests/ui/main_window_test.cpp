@@ -9,8 +9,8 @@
 #include <cmath>
 
 #include "form_access.h"
-#include "modal_recorder.h"
-#include "qt/ui/tform1.h"
+#include "support/modal_recorder.h"
+#include "qt/ui/main_window.h"
 
 namespace {
 
@@ -300,4 +300,4 @@ void MainWindowTest::localeChangeRewritesResults() {
 }
 
 QTEST_MAIN(MainWindowTest)
-#include "tst_main_window.moc"
+#include "main_window_test.moc"

@@ -9,7 +9,7 @@
 
 #include "form_access.h"
 #include "qt/app/startup.h"
-#include "qt/ui/tform1.h"
+#include "qt/ui/main_window.h"
 
 namespace {
 
@@ -211,4 +211,4 @@ void CopyResultsTest::selectingMovesNothingAndAddsNoTabStop() {
 }
 
 QTEST_MAIN(CopyResultsTest)
-#include "tst_copy_results.moc"
+#include "copy_results_test.moc"

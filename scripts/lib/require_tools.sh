@@ -1,6 +1,7 @@
-# Sourced by the end-to-end checks. A check that lacks a tool or package ends as skipped (status
-# 77) on a developer's machine, but fails when CI is set: there the test command has installed
-# everything the checks use, and a skip would pass without checking anything.
+# Sourced by the checks that drive real programs and the scripts that start them. A check that
+# lacks a tool or package ends as skipped (status 77) on a developer's machine, but fails when CI
+# is set: there the test command has installed everything the checks use, and a skip would pass
+# without checking anything.
 missing() {  # missing "what is missing"
     if [ -n "${CI:-}" ]; then
         echo "FAIL: $1 (CI is set, so the check may not be skipped)"

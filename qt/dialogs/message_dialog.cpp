@@ -1,12 +1,14 @@
 // Modal message dialogs with a Dutch title by dialog type and Dutch button captions.
-#include "qt/dialogs/dutch_message_dialog.h"
+#include "qt/dialogs/message_dialog.h"
 
 #include <QPushButton>
 #include <memory>
 
+#include "qt/dialogs/application_window.h"
 #include "qt/dialogs/dialog_owner.h"
 #include "qt/dialogs/message_form.h"
 #include "qt/dialogs/screen_density.h"
+#include "qt/text/utf8.h"
 #include "window_model/message_layout.h"
 
 namespace {
@@ -32,10 +34,10 @@ int ShowDutchMessage(const QString& message, std::uint8_t dialogType, ButtonSet 
 
 int ShowDutchMessageAt(const QString& message, std::uint8_t dialogType, ButtonSet buttons,
                        std::int32_t helpContext, int x, int y) {
-    const std::string_view title = message_dialog::dutchTitleOf(dialogType);
-    const std::unique_ptr<QDialog> dialog(BuildDutchMessageDialog(
-        message, QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())), dialogType,
-        buttons, helpContext, x, y));
+    const QString title = fromUtf8(message_dialog::shownTitleOf(
+        dialogType, applicationTitle().toStdString()));
+    const std::unique_ptr<QDialog> dialog(
+        BuildDutchMessageDialog(message, title, dialogType, buttons, helpContext, x, y));
     return dialog->exec();
 }
 

@@ -1,5 +1,5 @@
-// The application title, kept apart from any window's title bar.
-#include "qt/dialogs/application_title.h"
+// The application's title, kept apart from any window's title bar.
+#include "qt/dialogs/application_window.h"
 
 #include <QCoreApplication>
 #include <optional>

@@ -76,6 +76,8 @@ class TForm1 : public QWidget {
     std::unique_ptr<count_entry::CountEntry> model_;
     QScrollArea* scrollArea_ = nullptr;
     QWidget* content_ = nullptr;
+    // In the order of the window's description.
+    std::array<QWidget*, window_description::kControls.size()> controls_{};
     std::array<QLineEdit*, 4> countEdits_{};
     std::array<ResultLabel*, kResultCount> resultLabels_{};
 };

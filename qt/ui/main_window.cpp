@@ -1,5 +1,5 @@
 // The main window in Qt: built from its description; shows what count entry decides.
-#include "qt/ui/tform1.h"
+#include "qt/ui/main_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -15,12 +15,12 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
-#include <map>
 #include <string>
 #include <string_view>
 
-#include "qt/dialogs/application_title.h"
-#include "qt/dialogs/dutch_message_dialog.h"
+#include "qt/dialogs/application_window.h"
+#include "qt/dialogs/message_dialog.h"
+#include "qt/text/utf8.h"
 #include "qt/ui/default_error_display.h"
 #include "qt/ui/kept_context_menu.h"
 #include "qt/ui/main_window_accessibility.h"
@@ -33,10 +33,6 @@
 namespace wd = window_description;
 
 namespace {
-
-QString toQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The screen's pixels per inch over 96; 1 wherever Qt already scales the whole window.
 double screenScale() {
@@ -86,13 +82,13 @@ class TForm1::View : public count_entry::CountEntryView {
     // comparing first keeps that promise whatever the toolkit does.
     void setCountText(count_entry::CountField field, std::string_view text) override {
         QLineEdit* edit = form_.countEdit(field);
-        const QString newText = toQString(text);
+        const QString newText = fromUtf8(text);
         if (edit->text() != newText) edit->setText(newText);
     }
 
     void showTotals(std::string_view indexTotaal, std::string_view refTotaal) override {
-        form_.IndexTotaalEdit->setText(toQString(indexTotaal));
-        form_.RefTotaalEdit->setText(toQString(refTotaal));
+        form_.IndexTotaalEdit->setText(fromUtf8(indexTotaal));
+        form_.RefTotaalEdit->setText(fromUtf8(refTotaal));
     }
 
     void showResults(const ResultTexts& texts) override {
@@ -101,12 +97,18 @@ class TForm1::View : public count_entry::CountEntryView {
     }
 
     void showInvalidInput(std::string_view message) override {
-        ShowDutchMessage(toQString(message), count_entry::kInvalidInputDialogType,
+        ShowDutchMessage(fromUtf8(message), count_entry::kInvalidInputDialogType,
                          count_entry::kInvalidInputButtons, 0);
     }
 
     void showApplicationTitle(std::string_view title) override {
-        setApplicationTitle(toQString(title));
+        setApplicationTitle(fromUtf8(title));
+    }
+
+    // Qt's own first focus on activation would select nothing.
+    void focusFirstCountField() override {
+        form_.IndexAanEdit->setFocus();
+        form_.IndexAanEdit->selectAll();
     }
 
   private:
@@ -119,7 +121,7 @@ TForm1::TForm1(TForm1** reference, const CreationHandler& onCreate)
       model_(std::make_unique<count_entry::CountEntry>(*view_)) {
     installMainWindowAccessibility();
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(toQString(wd::kCaption));
+    setWindowTitle(fromUtf8(wd::kCaption));
     readDecimalSeparator();
 
     const double scale = screenScale();
@@ -147,37 +149,27 @@ TForm1::TForm1(TForm1** reference, const CreationHandler& onCreate)
     resize(scaled(wd::kClientWidth), scaled(wd::kClientHeight));
     move(wd::kFrameLeft, wd::kFrameTop);
 
-    // The window opens with the first count field focused and its text selected, so the first
-    // digit typed replaces it; Qt's own first focus on activation would select nothing.
-    IndexAanEdit->setFocus();
-    IndexAanEdit->selectAll();
-
-    // The creation handler runs inside a guard of its own: the window is built all the same.
-    try {
-        if (onCreate)
-            onCreate(*this);
-        else
-            FormCreate();
-    } catch (...) {
-        ShowDefaultErrorDisplay(std::current_exception());
-    }
+    count_entry::CreationHandler creationHandler;
+    if (onCreate) creationHandler = [this, &onCreate] { onCreate(*this); };
+    model_->startUp([](std::exception_ptr error) { ShowDefaultErrorDisplay(error); },
+                    creationHandler);
 }
 
 TForm1::~TForm1() = default;
 
 void TForm1::buildControls(double scale) {
     auto scaled = [scale](int pixels) { return scaledBy(scale, pixels); };
-    std::map<std::string_view, QWidget*> byName;
-    for (const wd::Control& c : wd::kControls) {
+    for (std::size_t i = 0; i < wd::kControls.size(); ++i) {
+        const wd::Control& c = wd::kControls[i];
         QWidget* widget = nullptr;
         if (c.style & wd::kRightJustify) {
             // Result labels size themselves to their text and grow to the left.
             auto* label = new ResultLabel(content_);
-            label->setText(toQString(c.text));
+            label->setText(fromUtf8(c.text));
             label->placeRightEdge(scaled(c.edge), scaled(c.top));
             widget = label;
         } else if (c.kind == wd::Kind::Label) {
-            auto* label = new QLabel(toQString(c.text), content_);
+            auto* label = new QLabel(fromUtf8(c.text), content_);
             if (c.style & (wd::kBold | wd::kUnderline)) {
                 QFont font = label->font();
                 font.setBold(c.style & wd::kBold);
@@ -192,7 +184,7 @@ void TForm1::buildControls(double scale) {
             widget = label;
         } else {
             // The text is set before any handler is connected, so building raises no change.
-            auto* edit = new QLineEdit(toQString(c.text), content_);
+            auto* edit = new QLineEdit(fromUtf8(c.text), content_);
             edit->setGeometry(scaled(c.edge), scaled(c.top), scaled(c.width), scaled(c.height));
             if (c.role == wd::EditRole::Count) {
                 edit->setMaxLength(wd::kCountMaxLength);
@@ -209,7 +201,7 @@ void TForm1::buildControls(double scale) {
             edit->setFocusPolicy(c.tabOrder == wd::kNoTabStop ? Qt::ClickFocus : Qt::StrongFocus);
             widget = edit;
         }
-        widget->setObjectName(toQString(c.name));
+        widget->setObjectName(fromUtf8(c.name));
         // Screen readers name a field or result by its row caption and column heading.
         if (const auto captions = control_captions::captionsOf(c)) {
             widget->setAccessibleName(
@@ -217,27 +209,26 @@ void TForm1::buildControls(double scale) {
             widget->setAccessibleDescription(
                 QString::fromStdString(control_captions::accessibleDescriptionOf(*captions)));
         }
-        byName[c.name] = widget;
+        controls_[i] = widget;
     }
 
-    auto editNamed = [&byName](std::string_view name) {
-        return static_cast<QLineEdit*>(byName.at(name));
-    };
-    for (std::size_t i = 0; i < wd::kCountEditNames.size(); ++i)
-        countEdits_[i] = editNamed(wd::kCountEditNames[i]);
+    auto editAt = [this](std::size_t index) { return static_cast<QLineEdit*>(controls_[index]); };
+    for (std::size_t i = 0; i < wd::kCountEditIndices.size(); ++i)
+        countEdits_[i] = editAt(wd::kCountEditIndices[i]);
     IndexAanEdit = countEdits_[0];
     IndexAfEdit = countEdits_[1];
     RefAanEdit = countEdits_[2];
     RefAfEdit = countEdits_[3];
-    IndexTotaalEdit = editNamed(wd::kTotalEditNames[0]);
-    RefTotaalEdit = editNamed(wd::kTotalEditNames[1]);
-    for (std::size_t i = 0; i < wd::kResultLabelNames.size(); ++i)
-        resultLabels_[i] = static_cast<ResultLabel*>(byName.at(wd::kResultLabelNames[i]));
+    IndexTotaalEdit = editAt(wd::kTotalEditIndices[0]);
+    RefTotaalEdit = editAt(wd::kTotalEditIndices[1]);
+    for (std::size_t i = 0; i < wd::kResultLabelIndices.size(); ++i)
+        resultLabels_[i] = static_cast<ResultLabel*>(controls_[wd::kResultLabelIndices[i]]);
 
     // Tab visits the tab stops in their order; the chain wraps from the last to the first.
     const auto& chain = count_entry::kTabChain;
     for (std::size_t i = 1; i < chain.size(); ++i)
-        QWidget::setTabOrder(byName.at(chain[i - 1]), byName.at(chain[i]));
+        QWidget::setTabOrder(controls_[wd::controlIndexOf(chain[i - 1])],
+                             controls_[wd::controlIndexOf(chain[i])]);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -305,8 +296,8 @@ QLineEdit* TForm1::countEdit(count_entry::CountField field) const {
 }
 
 void TForm1::IndexAanEditChange(QLineEdit* Sender) {
-    for (const count_entry::CountField field : count_entry::kCountFields)
-        if (countEdit(field) == Sender) model_->IndexAanEditChange(field);
+    if (const auto field = count_entry::countFieldOf<QWidget*>(controls_, Sender))
+        model_->IndexAanEditChange(*field);
 }
 
 void TForm1::Calc() { model_->Calc(); }

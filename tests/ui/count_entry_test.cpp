@@ -12,8 +12,8 @@
 #include <memory>
 
 #include "form_access.h"
-#include "modal_recorder.h"
-#include "qt/ui/tform1.h"
+#include "support/modal_recorder.h"
+#include "qt/ui/main_window.h"
 
 namespace {
 
@@ -627,4 +627,4 @@ void CountEntryTest::windowTakesNoInputWhileTheMessageIsUp() {
 }
 
 QTEST_MAIN(CountEntryTest)
-#include "tst_count_entry.moc"
+#include "count_entry_test.moc"

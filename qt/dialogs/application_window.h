@@ -1,5 +1,5 @@
-// The application title: what the desktop shows for the program, distinct
-// from the main window's own title bar.
+// The application as the desktop sees it, apart from its main window: its title, distinct from
+// the main window's own title bar.
 #pragma once
 
 #include <QString>

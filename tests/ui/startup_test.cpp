@@ -15,11 +15,11 @@
 #include "qt/app/display_check.h"
 #include "qt/app/guarded_application.h"
 #include "qt/app/startup.h"
-#include "qt/dialogs/application_title.h"
+#include "qt/dialogs/application_window.h"
 #include "form_access.h"
-#include "modal_recorder.h"
+#include "support/modal_recorder.h"
 #include "qt/ui/default_error_display.h"
-#include "qt/ui/tform1.h"
+#include "qt/ui/main_window.h"
 
 namespace {
 
@@ -378,4 +378,4 @@ int main(int argc, char** argv) {
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "tst_startup.moc"
+#include "startup_test.moc"

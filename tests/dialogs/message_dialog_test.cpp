@@ -1,5 +1,5 @@
 // The Dutch message dialog as the user meets it: title, icon, message, buttons, keys, position.
-#include "qt/dialogs/dutch_message_dialog.h"
+#include "qt/dialogs/message_dialog.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -13,7 +13,7 @@
 #include <QWindow>
 #include <memory>
 
-#include "qt/dialogs/application_title.h"
+#include "qt/dialogs/application_window.h"
 #include "qt/dialogs/screen_density.h"
 #include "support/modal_watcher.h"
 
@@ -553,4 +553,4 @@ class DutchMessageDialogTest : public QObject {
 };
 
 QTEST_MAIN(DutchMessageDialogTest)
-#include "dutch_message_dialog_test.moc"
+#include "message_dialog_test.moc"

@@ -6,8 +6,8 @@
 #include <QTest>
 
 #include "form_access.h"
-#include "modal_recorder.h"
-#include "qt/ui/tform1.h"
+#include "support/modal_recorder.h"
+#include "qt/ui/main_window.h"
 
 namespace {
 
@@ -198,4 +198,4 @@ void AccessibilityTest::errorMessageIsReadWhenItOpens() {
 }
 
 QTEST_MAIN(AccessibilityTest)
-#include "tst_accessibility.moc"
+#include "accessibility_test.moc"

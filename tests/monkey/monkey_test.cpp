@@ -20,7 +20,7 @@
 #include "monkey_events.h"
 #include "monkey_random.h"
 #include "nasty_texts.h"
-#include "qt/ui/tform1.h"
+#include "qt/ui/main_window.h"
 #include "window_invariants.h"
 
 namespace {
@@ -248,4 +248,4 @@ int main(int argc, char** argv) {
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "tst_monkey.moc"
+#include "monkey_test.moc"

@@ -7,7 +7,7 @@
 #include "calc/result_texts.h"
 #include "form_access.h"
 #include "qt/ui/text_width.h"
-#include "qt/ui/tform1.h"
+#include "qt/ui/main_window.h"
 
 namespace {
 
@@ -126,4 +126,4 @@ void ResultLabelTest::widthIsTheLaidOutWidth() {
 }
 
 QTEST_MAIN(ResultLabelTest)
-#include "tst_result_label.moc"
+#include "result_label_test.moc"
