@@ -4,15 +4,16 @@
 # bounded time, the normal build with the whole suite and the Debian package
 # check, the toolkit-free suites again with the software extended type, the
 # ARM64 build with its tests under qemu, the WebAssembly build with its tests
-# under node, the Windows build (mingw-w64) with its tests under wine and the
-# check of its zip, and last the batch tool of every build on the same
-# inputs, compared byte for byte.
+# under node and its page's end-to-end checks in Chromium, the Windows build
+# (mingw-w64) with its tests under wine and the check of its zip, and last the
+# batch tool of every build on the same inputs, compared byte for byte.
 # Usage: scripts/test.sh [--quick | --windows | --software | --arm64 | --web]
 #   --quick:    the normal build and its tests only
 #   --windows:  the Windows build and its tests under wine only
 #   --software: the build with the software extended type and its tests only
 #   --arm64:    the ARM64 build and its tests under qemu only
-#   --web:      the WebAssembly build and its tests under node only
+#   --web:      the WebAssembly build, its tests under node and its page's
+#               end-to-end checks in Chromium only
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root/scripts/lib/packages.sh"
@@ -89,6 +90,19 @@ run_web_suite() {  # the Linux batch tool, or nothing
         -DEFFECTMATEN_LINUX_BATCH="${1:-}"
 }
 
+# The page that the WebAssembly build made, packaged, opened from disk in
+# Chromium and compared with the Linux batch tool given.
+run_web_page_checks() {  # the Linux batch tool
+    echo "== The page (effectmaten.html) packaged, its end-to-end checks in Chromium"
+    local zip unpacked
+    zip="$(EFFECTMATEN_PACKAGE_BUILD_DIR="$root/build/test-web" "$root/scripts/package-web.sh")"
+    unpacked="$root/build/test-web-page"
+    rm -rf "$unpacked" && mkdir -p "$unpacked"
+    ensure_packages unzip
+    unzip -q "$zip" -d "$unpacked"
+    "$root/tests/web/run.sh" "$unpacked"/*/effectmaten.html "$1"
+}
+
 case "$only" in
     windows)
         ensure_packages g++ cmake ninja-build  # g++ for the Linux batch tool to compare with
@@ -105,6 +119,8 @@ case "$only" in
     web)
         ensure_packages g++ cmake ninja-build  # g++ for the Linux batch tool to compare with
         run_web_suite
+        # The Linux tool that the web build made to compare its own with.
+        run_web_page_checks "$root/build/test-web/tests/batch/linux-batch/batch/effectmaten-batch"
         exit 0 ;;
 esac
 
@@ -125,6 +141,7 @@ if ! $quick; then
     run_software_suite
     run_arm64_suite
     run_web_suite "$root/build/test/batch/effectmaten-batch"
+    run_web_page_checks "$root/build/test/batch/effectmaten-batch"
     run_windows_suite "$root/build/test/batch/effectmaten-batch"
 
     echo "== The batch tool of every build on the same inputs, byte for byte"

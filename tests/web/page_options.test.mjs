@@ -1,0 +1,109 @@
+// What the page takes from the browser: the decimal symbol of its languages and the counts in
+// its link's fragment, which it keeps up to date.
+import assert from 'node:assert/strict';
+import { describe, test } from 'node:test';
+import { enterField, kResults, openPage, pageState, settle, typeCount } from './page_session.mjs';
+
+describe('the decimal symbol follows the browser\'s language', () => {
+  const cases = [
+    { language: 'nl-NL', risk: '25,00 %', nnt: '?' },
+    { language: 'nl', risk: '25,00 %', nnt: '?' },
+    { language: 'de-DE', risk: '25,00 %', nnt: '?' },
+    { language: 'en-US', risk: '25.00 %', nnt: '?' },
+    { language: 'en-GB', risk: '25.00 %', nnt: '?' },
+  ];
+  for (const c of cases) {
+    test(c.language, async () => {
+      const session = await openPage({ language: c.language, fragment: '#1-3-1-3' });
+      try {
+        const state = await pageState(session.page);
+        assert.equal(state.results[0], c.risk);
+        assert.equal(state.results[1], c.risk);
+        // Every result is written with the same symbol.
+        const other = c.risk.includes(',') ? '.' : ',';
+        assert.ok(state.results.every((text) => !text.includes(other)), state.results.join(' | '));
+      } finally {
+        await session.close();
+      }
+    });
+  }
+});
+
+test('a change of the browser\'s languages rewrites the results at once', async () => {
+  const session = await openPage({ language: 'en-US', fragment: '#1-3-1-3' });
+  try {
+    assert.equal((await pageState(session.page)).results[0], '25.00 %');
+    // As the browser announces a change of its language settings.
+    await session.page.evaluate(() => {
+      Object.defineProperty(navigator, 'languages', { get: () => ['nl-NL', 'nl'], configurable: true });
+      dispatchEvent(new Event('languagechange'));
+    });
+    await settle(session.page);
+    const state = await pageState(session.page);
+    assert.equal(state.results[0], '25,00 %');
+    assert.ok(state.results.every((text) => !text.includes('.')), state.results.join(' | '));
+  } finally {
+    await session.close();
+  }
+});
+
+describe('the link\'s fragment', () => {
+  test('a link with four counts fills the table as if typed', async () => {
+    const typed = await openPage();
+    let expected;
+    try {
+      const historyBefore = await typed.page.evaluate(() => history.length);
+      for (const [name, text] of [['IndexAanEdit', '10'], ['IndexAfEdit', '90'], ['RefAanEdit', '20'],
+        ['RefAfEdit', '80']]) await typeCount(typed.page, name, text);
+      await settle(typed.page);
+      expected = await pageState(typed.page);
+      // Typing kept the link up to date, without adding to the history.
+      assert.equal(new URL(typed.page.url()).hash, '#10-90-20-80');
+      assert.equal(await typed.page.evaluate(() => history.length), historyBefore);
+    } finally {
+      await typed.close();
+    }
+    const linked = await openPage({ fragment: '#10-90-20-80' });
+    try {
+      assert.deepEqual(await pageState(linked.page), expected);
+      assert.equal(await linked.page.evaluate(() => document.title), 'Berekening effectmaten');
+    } finally {
+      await linked.close();
+    }
+  });
+
+  const badLinks = ['#10-90-20', '#10-90-20-80-5', '#a-b-c-d', '#-1-2-3-4', '#1234567-1-1-1',
+    '#10-90-20-8x', '#10--20-80', '#$1F-1-1-1', '#10%2090-20-80-1', '#'];
+  for (const fragment of badLinks) {
+    test(`a link with ${fragment} is ignored: the page starts with every count 0`, async () => {
+      const session = await openPage({ fragment });
+      try {
+        const state = await pageState(session.page);
+        assert.deepEqual(state.counts, ['0', '0', '0', '0']);
+        assert.deepEqual(state.totals, ['0', '0']);
+        assert.deepEqual(state.results, kResults.map(() => '?'));
+        assert.equal(state.message, null);
+        // The first field has the focus with its "0" selected, as at any start.
+        await session.page.keyboard.press('4');
+        await settle(session.page);
+        assert.equal((await pageState(session.page)).counts[0], '4');
+        assert.equal(new URL(session.page.url()).hash, '#4-0-0-0');
+      } finally {
+        await session.close();
+      }
+    });
+  }
+
+  test('a count that does not convert leaves the link at the last table', async () => {
+    const session = await openPage({ fragment: '#1-2-3-4' });
+    try {
+      await enterField(session.page, 'RefAfEdit');
+      await session.cdp.send('Input.insertText', { text: '' });
+      await session.page.keyboard.press('5');
+      await settle(session.page);
+      assert.equal(new URL(session.page.url()).hash, '#1-2-3-5');
+    } finally {
+      await session.close();
+    }
+  });
+});

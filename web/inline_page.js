@@ -1,0 +1,35 @@
+// Build step: makes the one self-contained effectmaten.html from the page template, its style,
+// its script, the icon, emscripten's module script and the WebAssembly binary (as base64).
+// Usage: node inline_page.js TEMPLATE CSS PAGE_JS ICON MODULE_JS WASM OUTPUT
+'use strict';
+const fs = require('fs');
+
+const [template, css, pageJs, icon, moduleJs, wasm, output] = process.argv.slice(2);
+if (output === undefined) {
+  console.error('usage: node inline_page.js TEMPLATE CSS PAGE_JS ICON MODULE_JS WASM OUTPUT');
+  process.exit(2);
+}
+
+const parts = {
+  '@ICON_BASE64@': fs.readFileSync(icon).toString('base64'),
+  '@PAGE_CSS@': fs.readFileSync(css, 'utf8'),
+  '@WASM_BASE64@': fs.readFileSync(wasm).toString('base64').replace(/.{1,120}/g, '$&\n').trimEnd(),
+  '@MODULE_JS@': fs.readFileSync(moduleJs, 'utf8'),
+  '@PAGE_JS@': fs.readFileSync(pageJs, 'utf8'),
+};
+// An inlined script or style must not end its own element early.
+for (const [mark, text] of Object.entries(parts)) {
+  if (/<\/(script|style)/i.test(text)) {
+    console.error(`inline_page.js: ${mark} holds a closing tag and cannot be inlined`);
+    process.exit(1);
+  }
+}
+let page = fs.readFileSync(template, 'utf8');
+for (const [mark, text] of Object.entries(parts)) {
+  if (!page.includes(mark)) {
+    console.error(`inline_page.js: the template has no ${mark}`);
+    process.exit(1);
+  }
+  page = page.split(mark).join(text);
+}
+fs.writeFileSync(output, page);

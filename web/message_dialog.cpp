@@ -1,0 +1,56 @@
+// The Dutch message dialog in the page: title, icon, text and buttons from the window model.
+#include "web/message_dialog.h"
+
+#include <string>
+
+#include "web/application_title.h"
+#include "web/page_bridge.h"
+
+namespace {
+
+// Hands the text to the page in runs, each marked character on its own.
+template <typename AddRun>
+void addRuns(std::string_view text, AddRun addRun) {
+    std::string plain;
+    message_dialog::walkMnemonics(
+        text, [&plain](char c) { plain += c; },
+        [&plain, &addRun](char c) {
+            if (!plain.empty()) addRun(plain, false);
+            plain.clear();
+            addRun(std::string(1, c), true);
+        });
+    if (!plain.empty()) addRun(plain, false);
+}
+
+}  // namespace
+
+void ShowMessageTitled(std::string_view kind, std::string_view message, std::string_view title,
+                       std::uint8_t dialogType, ButtonSet buttons) {
+    const std::string kindText(kind);
+    const std::string titleText(title);
+    effectmaten_page_begin_message(kindText.c_str(), titleText.c_str(),
+                                   static_cast<int>(message_dialog::iconOf(dialogType)));
+    addRuns(message, [](const std::string& run, bool marked) {
+        effectmaten_page_add_message_text(run.c_str(), marked ? 1 : 0);
+    });
+    const auto defaultKind = message_dialog::defaultButtonKindOf(buttons);
+    const auto cancelKind = message_dialog::cancelButtonKindOf(buttons);
+    for (const std::size_t kind : message_dialog::buttonKindsOf(buttons)) {
+        const message_dialog::ButtonKind& button = message_dialog::kButtonKinds[kind];
+        const std::string caption = message_dialog::dutchCaptionOf(kind);
+        effectmaten_page_add_button(std::string(button.name).c_str(), button.result,
+                                    defaultKind == kind ? 1 : 0, cancelKind == kind ? 1 : 0,
+                                    static_cast<unsigned>(message_dialog::acceleratorOf(caption)));
+        addRuns(caption, [](const std::string& run, bool marked) {
+            effectmaten_page_add_button_text(run.c_str(), marked ? 1 : 0);
+        });
+    }
+    effectmaten_page_show_message();
+}
+
+void ShowDutchMessage(std::string_view message, std::uint8_t dialogType, ButtonSet buttons,
+                      int /*helpContext*/) {
+    ShowMessageTitled("DutchMessage", message,
+                      message_dialog::shownTitleOf(dialogType, applicationTitle()), dialogType,
+                      buttons);
+}

@@ -1,0 +1,467 @@
+// The page's side of the program: it builds the controls the C++ side describes, writes the
+// texts it is given and passes the user's edits on. Every rule (which characters pass, what a
+// change does, every text) is the C++ side's, running in WebAssembly.
+'use strict';
+
+const effectmatenPage = (() => {
+  const kEdit = 1;           // window_description::Kind::Edit
+  const kTotal = 2;          // window_description::EditRole::Total
+  const kBold = 1, kUnderline = 2, kRightJustify = 4;
+  const kBackspaceCode = 8;
+  const kIconNames = ['', 'warning', 'error', 'information', 'question'];
+
+  let program = null;        // the WebAssembly module, once it runs
+  const bands = [];
+  // The controls are built apart from the page and put in at once: one layout, not one for each.
+  const builtControls = document.createDocumentFragment();
+  const builtDescriptions = document.createDocumentFragment();
+  const countFieldControlIndex = new Map();  // a count field's index in the description
+  const tabStops = [];
+
+  // Writes that wait behind an open message, as the desktop's nested loop makes the rest of a
+  // handler wait: the handler has run on in WebAssembly, but the page shows its later writes only
+  // when the message has been closed, in the order they were made.
+  const waiting = [];
+  let messageOpen = false;
+  // Field texts written while writes wait, so the C++ side reads what it wrote.
+  const unshownFieldTexts = new Map();
+
+  function present(write) {
+    if (messageOpen || waiting.length > 0) waiting.push(write);
+    else write();
+  }
+
+  function showWaiting() {
+    while (!messageOpen && waiting.length > 0) waiting.shift()();
+  }
+
+  // Runs a call into the program inside the page's guard: a failure that gets out of it (a page
+  // function that threw on the way) goes to the program's default error display.
+  function guarded(call) {
+    if (program === null) return;
+    const stack = program.stackSave();
+    try {
+      call(program);
+    } catch (error) {
+      program.stackRestore(stack);
+      showFailure(error);
+    }
+  }
+
+  function showFailure(error) {
+    const message = error instanceof Error ? error.message : 'Unknown exception';
+    try {
+      program.ccall('effectmaten_show_failure', null, ['string'], [message]);
+    } catch (secondError) {
+      showLastResort(message);
+    }
+  }
+
+  // When the program itself cannot run: the message in the page, where the window would be.
+  function showLastResort(message) {
+    const box = document.getElementById('LastResort');
+    box.hidden = false;
+    box.textContent = message;
+  }
+
+  // An event of the page that reaches the program once any open message has been closed.
+  function whenIdle(call) {
+    present(() => guarded(call));
+  }
+
+  // --- The controls --------------------------------------------------------------------------
+
+  function bandElement(index) {
+    while (bands.length <= index) {
+      const band = document.createElement('div');
+      band.className = 'band';
+      band.style.setProperty('--columns', '1');
+      builtControls.append(band);
+      bands.push(band);
+    }
+    return bands[index];
+  }
+
+  function addControl(c) {
+    let element;
+    if (c.kind === kEdit) {
+      element = document.createElement('input');
+      element.type = 'text';
+      element.value = c.text;
+      element.autocomplete = 'off';
+      element.spellcheck = false;
+      element.className = 'control edit';
+      if (c.role === kTotal) {
+        element.readOnly = true;
+        element.tabIndex = -1;
+      } else {
+        element.inputMode = 'numeric';
+      }
+    } else if (c.style & kRightJustify) {
+      element = document.createElement('output');
+      element.className = 'control result';
+      // Results change with every key; a screen reader reads them when asked, as on the desktop.
+      element.setAttribute('aria-live', 'off');
+      element.textContent = c.text;
+    } else {
+      element = document.createElement('span');
+      element.className = 'control caption';
+      element.textContent = c.text;
+    }
+    if (c.style & kBold) element.classList.add('bold');
+    if (c.style & kUnderline) element.classList.add('underline');
+    element.id = c.name;
+    if (c.accessibleName !== '') {
+      element.setAttribute('aria-label', c.accessibleName);
+      const description = document.createElement('span');
+      description.id = c.name + '-beschrijving';
+      description.className = 'description';
+      description.textContent = c.accessibleDescription;
+      builtDescriptions.append(description);
+      element.setAttribute('aria-describedby', description.id);
+    }
+    const place = {
+      '--edge': c.edge, '--top': c.top, '--width': c.width, '--height': c.height,
+      '--narrow-row': c.narrowRow, '--narrow-column': c.narrowColumn,
+      '--narrow-span': c.narrowSpan,
+    };
+    for (const [property, value] of Object.entries(place))
+      element.style.setProperty(property, String(value));
+    const band = bandElement(c.band);
+    const columns = Math.max(Number(band.style.getPropertyValue('--columns')),
+                             c.narrowColumn + c.narrowSpan - 1);
+    band.style.setProperty('--columns', String(columns));
+    band.append(element);
+  }
+
+  function finishLayout(heading, contentWidth, contentHeight) {
+    document.getElementById('Heading').textContent = heading;
+    const controls = document.getElementById('Controls');
+    controls.append(builtControls);
+    document.getElementById('Descriptions').append(builtDescriptions);
+    controls.style.setProperty('--content-width', String(contentWidth));
+    controls.style.setProperty('--content-height', String(contentHeight));
+  }
+
+  function addTabStop(name) {
+    tabStops.push(name);
+  }
+
+  function addCountField(name, controlIndex, maxLength) {
+    countFieldControlIndex.set(name, controlIndex);
+    const field = document.getElementById(name);
+    field.maxLength = maxLength;
+    field.addEventListener('beforeinput', onBeforeInput);
+    field.addEventListener('input', onInput);
+    field.addEventListener('compositionstart', onCompositionStart);
+    field.addEventListener('compositionend', onCompositionEnd);
+    field.addEventListener('keydown', onFieldKeyDown);
+  }
+
+  // --- What the C++ side reads and writes ----------------------------------------------------
+
+  function fieldText(name) {
+    return unshownFieldTexts.has(name) ? unshownFieldTexts.get(name)
+                                       : document.getElementById(name).value;
+  }
+
+  function setFieldText(name, text) {
+    unshownFieldTexts.set(name, text);
+    present(() => {
+      document.getElementById(name).value = text;
+      if (unshownFieldTexts.get(name) === text) unshownFieldTexts.delete(name);
+    });
+  }
+
+  function setText(name, text) {
+    present(() => {
+      const element = document.getElementById(name);
+      if (element instanceof HTMLInputElement) element.value = text;
+      else element.textContent = text;
+    });
+  }
+
+  function setTitle(title) {
+    present(() => { document.title = title; });
+  }
+
+  function focusField(name) {
+    present(() => {
+      const field = document.getElementById(name);
+      field.focus();
+      field.select();
+    });
+  }
+
+  function setFragment(fragment) {
+    present(() => {
+      if (location.hash !== fragment) history.replaceState(history.state, '', fragment);
+    });
+  }
+
+  // --- The message dialog --------------------------------------------------------------------
+
+  let message = null;  // the message being built
+
+  function beginMessage(kind, title, icon) {
+    message = { kind: kind, title: title, icon: icon, text: [], buttons: [] };
+  }
+
+  function addMessageText(text, marked) {
+    message.text.push({ text: text, marked: marked });
+  }
+
+  function addButton(name, result, isDefault, isCancel, accelerator) {
+    message.buttons.push({ name: name, result: result, isDefault: isDefault,
+                           isCancel: isCancel, accelerator: accelerator, text: [] });
+  }
+
+  function addButtonText(text, marked) {
+    message.buttons[message.buttons.length - 1].text.push({ text: text, marked: marked });
+  }
+
+  function appendRuns(parent, runs) {
+    for (const run of runs) {
+      if (!run.marked) {
+        parent.append(run.text);
+      } else {
+        const mark = document.createElement('u');
+        mark.textContent = run.text;
+        parent.append(mark);
+      }
+    }
+  }
+
+  function showMessage() {
+    const built = message;
+    message = null;
+    present(() => openMessage(built));
+  }
+
+  // Built, shown modally, removed when closed: one dialog for each message, as on the desktop.
+  function openMessage(built) {
+    const dialog = document.createElement('dialog');
+    dialog.id = built.kind;
+    dialog.className = 'message';
+    dialog.setAttribute('role', 'alertdialog');
+    dialog.setAttribute('aria-labelledby', built.kind + '-titel');
+    dialog.setAttribute('aria-describedby', built.kind + '-tekst');
+    const title = document.createElement('h2');
+    title.id = built.kind + '-titel';
+    title.textContent = built.title !== '' ? built.title : document.title;
+    const body = document.createElement('div');
+    body.className = 'message-body';
+    if (kIconNames[built.icon]) {
+      const icon = document.createElement('span');
+      icon.className = 'icon icon-' + kIconNames[built.icon];
+      icon.setAttribute('aria-hidden', 'true');
+      body.append(icon);
+    }
+    const text = document.createElement('p');
+    text.id = built.kind + '-tekst';
+    appendRuns(text, built.text);
+    body.append(text);
+    const row = document.createElement('div');
+    row.className = 'buttons';
+    const buttons = built.buttons.map((b) => {
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.name = b.name;
+      appendRuns(button, b.text);
+      button.addEventListener('click', () => press(b));
+      row.append(button);
+      return button;
+    });
+    dialog.append(title, body, row);
+
+    const previousFocus = document.activeElement;
+    // A click on the page behind, which is inert, leaves the focus in the message, as a click
+    // on a disabled window does.
+    const keepFocus = (event) => {
+      // (The inert page hits as the dialog itself, the backdrop being its own.)
+      if (event.target === dialog || !dialog.contains(event.target)) event.preventDefault();
+    };
+    document.addEventListener('mousedown', keepFocus, true);
+    let closed = false;
+    function close() {
+      if (closed) return;
+      closed = true;
+      document.removeEventListener('mousedown', keepFocus, true);
+      if (dialog.open) dialog.close();
+      dialog.remove();
+      messageOpen = false;
+      if (previousFocus instanceof HTMLElement) previousFocus.focus({ preventScroll: true });
+      showWaiting();
+    }
+    // A button whose result is not 0 closes the message; Help's does not.
+    function press(b) {
+      if (b.result !== 0) close();
+    }
+    // Esc presses the cancel button; without one it does nothing.
+    dialog.addEventListener('cancel', (event) => {
+      event.preventDefault();
+      const cancel = built.buttons.find((b) => b.isCancel);
+      if (cancel) press(cancel);
+    });
+    // Closed by the browser all the same (as by a window's close box).
+    dialog.addEventListener('close', close);
+    // A caption's accelerator, alone or with Alt, presses the first button that has it.
+    dialog.addEventListener('keydown', (event) => {
+      if (event.ctrlKey || event.metaKey || event.key.length !== 1) return;
+      const key = event.key.toUpperCase().codePointAt(0);
+      const b = built.buttons.find((candidate) => candidate.accelerator === key);
+      if (b) {
+        event.preventDefault();
+        press(b);
+      }
+    });
+
+    document.body.append(dialog);
+    messageOpen = true;
+    dialog.showModal();
+    // The focus starts on the first button; Enter presses the focused one.
+    if (buttons.length > 0) buttons[0].focus();
+  }
+
+  // --- Count entry ---------------------------------------------------------------------------
+
+  function passes(character) {
+    let verdict = false;
+    guarded((p) => { verdict = p._effectmaten_typed_character_passes(character.codePointAt(0)) !== 0; });
+    return verdict;
+  }
+
+  function changed(field) {
+    const index = countFieldControlIndex.get(field.id);
+    guarded((p) => p._effectmaten_count_changed(index));
+  }
+
+  // Types one character as a key press would: into the selection, within the field's limit.
+  function typeCharacter(field, character) {
+    const start = field.selectionStart;
+    const end = field.selectionEnd;
+    if (field.value.length - (end - start) + character.length > field.maxLength) return;
+    field.setRangeText(character, start, end, 'end');
+    changed(field);
+  }
+
+  // Typed text, from the keyboard or committed by an input method, passes character by character
+  // through the key rule; pasted and dropped text, deletions and undo reach the field unfiltered
+  // and the change handler judges the result.
+  function onBeforeInput(event) {
+    const field = event.target;
+    switch (event.inputType) {
+      case 'insertText':
+      case 'insertReplacementText': {
+        const data = event.data !== null ? event.data
+                   : event.dataTransfer ? event.dataTransfer.getData('text/plain') : '';
+        const characters = Array.from(data);
+        const passing = characters.filter(passes);
+        if (passing.length === characters.length) return;
+        event.preventDefault();
+        for (const character of passing) typeCharacter(field, character);
+        return;
+      }
+      case 'deleteContentBackward':
+        if (!passes(String.fromCharCode(kBackspaceCode))) event.preventDefault();
+        return;
+      case 'insertLineBreak':
+      case 'insertParagraph':
+        event.preventDefault();
+        return;
+      default:
+        return;
+    }
+  }
+
+  function onInput(event) {
+    if (event.isComposing) return;
+    changed(event.target);
+  }
+
+  // An input method's text shows while it is composed, but only what it commits counts: the
+  // field gets its text back and the committed characters are typed through the key rule.
+  let beforeComposition = null;
+  function onCompositionStart(event) {
+    const field = event.target;
+    beforeComposition = { value: field.value, start: field.selectionStart, end: field.selectionEnd };
+  }
+
+  function onCompositionEnd(event) {
+    const field = event.target;
+    const before = beforeComposition;
+    beforeComposition = null;
+    if (before === null) return;
+    const textChanged = field.value !== before.value;
+    field.value = before.value;
+    field.setSelectionRange(before.start, before.end);
+    let typed = false;
+    for (const character of Array.from(event.data || '')) {
+      if (!passes(character)) continue;
+      typeCharacter(field, character);
+      typed = true;
+    }
+    // The composition's own edits were not reported; if nothing was typed the text is as before.
+    if (!typed && textChanged) changed(field);
+  }
+
+  // Tab and Shift+Tab follow the tab chain; before the first and after the last field the
+  // browser takes the focus on, out of the fields.
+  function onFieldKeyDown(event) {
+    // Ctrl+H types Backspace's code: it erases as Backspace does, through the same judgement
+    // (the beforeinput of a backward deletion), and does not reach the browser's own shortcut.
+    if ((event.key === 'h' || event.key === 'H') && event.ctrlKey && !event.altKey &&
+        !event.metaKey) {
+      event.preventDefault();
+      document.execCommand('delete');
+      return;
+    }
+    if (event.key !== 'Tab' || event.ctrlKey || event.altKey || event.metaKey) return;
+    const at = tabStops.indexOf(event.target.id);
+    const next = at + (event.shiftKey ? -1 : 1);
+    if (at < 0 || next < 0 || next >= tabStops.length) return;
+    event.preventDefault();
+    const field = document.getElementById(tabStops[next]);
+    field.focus();
+    field.select();
+  }
+
+  // --- The page's languages ------------------------------------------------------------------
+
+  function decimalSeparator() {
+    const decimal = new Intl.NumberFormat(navigator.languages)
+      .formatToParts(1.5).find((part) => part.type === 'decimal');
+    return decimal ? decimal.value : '.';
+  }
+
+  // --- Start ---------------------------------------------------------------------------------
+
+  function wasmBinary() {
+    const base64 = document.getElementById('effectmaten-wasm').textContent.replace(/\s/g, '');
+    if (typeof Uint8Array.fromBase64 === 'function') return Uint8Array.fromBase64(base64);
+    const text = atob(base64);
+    const bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+    return bytes;
+  }
+
+  function start() {
+    createEffectmatenModule({ wasmBinary: wasmBinary() }).then((module) => {
+      program = module;
+      guarded((p) => p.ccall('effectmaten_start', null, ['string', 'string'],
+                             [decimalSeparator(), location.hash]));
+      addEventListener('languagechange', () => whenIdle((p) => p.ccall(
+        'effectmaten_decimal_separator_changed', null, ['string'], [decimalSeparator()])));
+      addEventListener('hashchange', () => whenIdle((p) => p.ccall(
+        'effectmaten_fragment_changed', null, ['string'], [location.hash])));
+      // The first results are drawn in the frame after this one.
+      requestAnimationFrame(() => setTimeout(() => performance.mark('effectmaten-drawn')));
+    }, (error) => showLastResort(error instanceof Error ? error.message : String(error)));
+  }
+
+  return {
+    addControl, finishLayout, addTabStop, addCountField, fieldText, setFieldText, setText,
+    setTitle, focusField, setFragment, beginMessage, addMessageText, addButton, addButtonText,
+    showMessage, start,
+  };
+})();

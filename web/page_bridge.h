@@ -1,0 +1,43 @@
+// What the C++ side asks of the page: the JavaScript functions of page_library.js, one each.
+// Texts are UTF-8 and NUL-terminated; names are the controls' names from the window description.
+#pragma once
+
+#include <cstddef>
+
+extern "C" {
+
+// Adds one control of the window description to the page, in creation order. `narrowRow`,
+// `narrowColumn` and `narrowSpan` place it in its band's grid when the page is narrow.
+void effectmaten_page_add_control(int kind, const char* name, const char* text, int style, int role,
+                                  int tabOrder, int edge, int top, int width, int height, int band,
+                                  int narrowRow, int narrowColumn, int narrowSpan,
+                                  const char* accessibleName, const char* accessibleDescription);
+// The content's designed size and the page heading, once every control has been added.
+void effectmaten_page_finish_layout(const char* heading, int contentWidth, int contentHeight);
+// The fields Tab visits, in order; called once per field.
+void effectmaten_page_add_tab_stop(const char* name);
+// A count field, its index in the window description (by which the page reports its changes)
+// and its character limit.
+void effectmaten_page_add_count_field(const char* name, int controlIndex, int maxLength);
+
+// The field's text as it stands (a write still waiting behind an open message included): its
+// length in UTF-8 bytes, and the text itself into `buffer` of `size` bytes.
+std::size_t effectmaten_page_field_text_length(const char* name);
+void effectmaten_page_field_text(const char* name, char* buffer, std::size_t size);
+void effectmaten_page_set_field_text(const char* name, const char* text);
+// A total field's or a result's text.
+void effectmaten_page_set_text(const char* name, const char* text);
+void effectmaten_page_set_title(const char* title);
+void effectmaten_page_focus_field(const char* name);
+// The four counts of the table, as the page's link fragment.
+void effectmaten_page_set_fragment(const char* fragment);
+
+// A modal message, built piece by piece and then shown: its title and icon, the text in runs
+// (`marked` underlines a run's one character), and its buttons in order, each with its own runs.
+void effectmaten_page_begin_message(const char* kind, const char* title, int icon);
+void effectmaten_page_add_message_text(const char* text, int marked);
+void effectmaten_page_add_button(const char* name, int result, int isDefault, int isCancel,
+                                 unsigned accelerator);
+void effectmaten_page_add_button_text(const char* text, int marked);
+void effectmaten_page_show_message();
+}
