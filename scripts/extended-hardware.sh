@@ -9,12 +9,10 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root/scripts/lib/packages.sh"
+source "$root/scripts/lib/arguments.sh"
 
 count="${1:-5000000}"
-if ! [[ "$count" =~ ^[1-9][0-9]*$ ]]; then
-    echo "usage: $0 [COUNT per process, default 5000000]" >&2
-    exit 2
-fi
+require_count "$count" "$0 [COUNT per process, default 5000000]"
 case "$(uname -m)" in
     x86_64 | i?86) ;;
     *) echo "$0: no x87 on $(uname -m): nothing to compare the software type with" >&2; exit 1 ;;

@@ -7,12 +7,10 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root/scripts/lib/packages.sh"
+source "$root/scripts/lib/arguments.sh"
 
 seconds="${1:-60}"
-if ! [[ "$seconds" =~ ^[1-9][0-9]*$ ]]; then
-    echo "usage: $0 [seconds per target, default 60]" >&2
-    exit 2
-fi
+require_count "$seconds" "$0 [seconds per target, default 60]"
 
 # libFuzzer and the sanitizer run-times come with clang's run-time package.
 ensure_packages "${FUZZ_PACKAGES[@]}"

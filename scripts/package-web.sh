@@ -7,6 +7,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root/scripts/lib/packages.sh"
+source "$root/scripts/lib/package_zip.sh"
 ensure_packages "${WEB_BUILD_PACKAGES[@]}" zip
 
 # Debian's emscripten runs on Debian's node; a newer node needs its modules pointed out.
@@ -25,12 +26,6 @@ staging="$build/$name"
 rm -rf "$staging" "$build/$name.zip"
 mkdir -p "$staging"
 cp "$build/web/effectmaten.html" "$staging/effectmaten.html"
-# Notepad on older Windows shows a text file well only with CR LF line ends.
-to_crlf() { sed 's/\r*$/\r/' "$1" >"$2"; }
 to_crlf "$root/packaging/web/LEESMIJ.txt" "$staging/LEESMIJ.txt"
 to_crlf "$root/LICENSE" "$staging/LICENSE.txt"
-# Fixed times and order: the same sources give the same zip.
-touch -d "@${SOURCE_DATE_EPOCH:-$(git -C "$root" log -1 --format=%ct 2>/dev/null || echo 0)}" \
-    "$staging" "$staging"/*
-(cd "$build" && find "$name" | LC_ALL=C sort | zip -q -X -D "$name.zip" -@)
-echo "$build/$name.zip"
+zip_reproducibly "$build" "$name"

@@ -7,6 +7,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root/scripts/lib/packages.sh"
+source "$root/scripts/lib/package_zip.sh"
 ensure_packages cmake ninja-build g++-mingw-w64-x86-64-posix zip
 
 build=${EFFECTMATEN_PACKAGE_BUILD_DIR:-$root/build/windows-package}
@@ -24,13 +25,7 @@ mkdir -p "$staging"
 for program in win32/effectmaten.exe batch/effectmaten-batch.exe; do
     x86_64-w64-mingw32-strip -o "$staging/$(basename "$program")" "$build/$program"
 done
-# Notepad on older Windows shows a text file well only with CR LF line ends.
-to_crlf() { sed 's/\r*$/\r/' "$1" >"$2"; }
 to_crlf "$root/packaging/windows/LEESMIJ.txt" "$staging/LEESMIJ.txt"
 to_crlf "$root/packaging/windows/README.txt" "$staging/README.txt"
 to_crlf "$root/LICENSE" "$staging/LICENSE.txt"
-# Fixed times and order: the same sources give the same zip.
-touch -d "@${SOURCE_DATE_EPOCH:-$(git -C "$root" log -1 --format=%ct 2>/dev/null || echo 0)}" \
-    "$staging" "$staging"/*
-(cd "$build" && find "$name" | LC_ALL=C sort | zip -q -X -D "$name.zip" -@)
-echo "$build/$name.zip"
+zip_reproducibly "$build" "$name"
