@@ -173,11 +173,16 @@ const effectmatenPage = (() => {
     });
   }
 
+  // Only a text that differs is written: an unchanged one would still cost the browser a
+  // new layout of its box on the next frame.
   function setText(name, text) {
     present(() => {
       const element = document.getElementById(name);
-      if (element instanceof HTMLInputElement) element.value = text;
-      else element.textContent = text;
+      if (element instanceof HTMLInputElement) {
+        if (element.value !== text) element.value = text;
+      } else if (element.textContent !== text) {
+        element.textContent = text;
+      }
     });
   }
 
@@ -445,18 +450,35 @@ const effectmatenPage = (() => {
     return bytes;
   }
 
+  // The WebAssembly is handed to the browser at once, so that it compiles off the main thread
+  // while the decimal separator is read here (the first number format loads the browser's
+  // locale data, which takes about as long as the compiling).
   function start() {
-    createEffectmatenModule({ wasmBinary: wasmBinary() }).then((module) => {
+    let failed = false;  // one failure shown, not the same one twice
+    const fail = (error) => {
+      if (failed) return;
+      failed = true;
+      showLastResort(error instanceof Error ? error.message : String(error));
+    };
+    const created = createEffectmatenModule({
+      instantiateWasm(imports, receive) {
+        WebAssembly.instantiate(wasmBinary(), imports)
+          .then((result) => receive(result.instance, result.module), fail);
+        return {};
+      },
+    });
+    const separator = decimalSeparator();
+    created.then((module) => {
       program = module;
       guarded((p) => p.ccall('effectmaten_start', null, ['string', 'string'],
-                             [decimalSeparator(), location.hash]));
+                             [separator, location.hash]));
       addEventListener('languagechange', () => whenIdle((p) => p.ccall(
         'effectmaten_decimal_separator_changed', null, ['string'], [decimalSeparator()])));
       addEventListener('hashchange', () => whenIdle((p) => p.ccall(
         'effectmaten_fragment_changed', null, ['string'], [location.hash])));
       // The first results are drawn in the frame after this one.
       requestAnimationFrame(() => setTimeout(() => performance.mark('effectmaten-drawn')));
-    }, (error) => showLastResort(error instanceof Error ? error.message : String(error)));
+    }, fail);
   }
 
   return {
