@@ -173,16 +173,17 @@ const effectmatenPage = (() => {
     });
   }
 
-  // Only a text that differs is written: an unchanged one would still cost the browser a
-  // new layout of its box on the next frame.
+  // Only a text that differs from the one last written is written again: an unchanged one
+  // would still cost the browser a new layout of its box on the next frame.
+  const writtenTexts = new Map();
+
   function setText(name, text) {
     present(() => {
+      if (writtenTexts.get(name) === text) return;
       const element = document.getElementById(name);
-      if (element instanceof HTMLInputElement) {
-        if (element.value !== text) element.value = text;
-      } else if (element.textContent !== text) {
-        element.textContent = text;
-      }
+      if (element instanceof HTMLInputElement) element.value = text;
+      else element.textContent = text;
+      writtenTexts.set(name, text);
     });
   }
 
@@ -190,12 +191,28 @@ const effectmatenPage = (() => {
     present(() => { document.title = title; });
   }
 
+  // While the program starts, the focus waits for the end of its start call: focusing lays the
+  // page out, and done at once it would be laid out again for the texts written after it.
+  let starting = false;
+  let focusAfterStart = null;
+
   function focusField(name) {
     present(() => {
-      const field = document.getElementById(name);
-      field.focus();
-      field.select();
+      if (starting) focusAfterStart = name;
+      else focusAndSelect(name);
     });
+  }
+
+  function focusAndSelect(name) {
+    const field = document.getElementById(name);
+    field.focus();
+    field.select();
+  }
+
+  function focusWaitingField() {
+    const name = focusAfterStart;
+    focusAfterStart = null;
+    if (name !== null) focusAndSelect(name);
   }
 
   function setFragment(fragment) {
@@ -245,6 +262,7 @@ const effectmatenPage = (() => {
 
   // Built, shown modally, removed when closed: one dialog for each message, as on the desktop.
   function openMessage(built) {
+    focusWaitingField();  // the message gives the focus back to where it was put
     const dialog = document.createElement('dialog');
     dialog.id = built.kind;
     dialog.className = 'message';
@@ -426,9 +444,7 @@ const effectmatenPage = (() => {
     const next = at + (event.shiftKey ? -1 : 1);
     if (at < 0 || next < 0 || next >= tabStops.length) return;
     event.preventDefault();
-    const field = document.getElementById(tabStops[next]);
-    field.focus();
-    field.select();
+    focusAndSelect(tabStops[next]);
   }
 
   // --- The page's languages ------------------------------------------------------------------
@@ -470,8 +486,11 @@ const effectmatenPage = (() => {
     const separator = decimalSeparator();
     created.then((module) => {
       program = module;
+      starting = true;
       guarded((p) => p.ccall('effectmaten_start', null, ['string', 'string'],
                              [separator, location.hash]));
+      starting = false;
+      focusWaitingField();
       addEventListener('languagechange', () => whenIdle((p) => p.ccall(
         'effectmaten_decimal_separator_changed', null, ['string'], [decimalSeparator()])));
       addEventListener('hashchange', () => whenIdle((p) => p.ccall(
