@@ -11,6 +11,21 @@ const effectmatenPage = (() => {
   const kIconNames = ['', 'warning', 'error', 'information', 'question'];
 
   let program = null;        // the WebAssembly module, once it runs
+
+  function wasmBinary() {
+    const base64 = document.getElementById('effectmaten-wasm').textContent.replace(/\s/g, '');
+    if (typeof Uint8Array.fromBase64 === 'function') return Uint8Array.fromBase64(base64);
+    const text = atob(base64);
+    const bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+    return bytes;
+  }
+
+  // The WebAssembly compiles off the main thread from here on, while the browser reads the
+  // scripts that follow and the page reads its decimal separator. (A failure, even one thrown at
+  // once, shows when the page starts.)
+  const compiledWasm = (async () => WebAssembly.compile(wasmBinary()))();
+
   const bands = [];
   // The controls are built apart from the page and put in at once: one layout, not one for each.
   const builtControls = document.createDocumentFragment();
@@ -457,18 +472,8 @@ const effectmatenPage = (() => {
 
   // --- Start ---------------------------------------------------------------------------------
 
-  function wasmBinary() {
-    const base64 = document.getElementById('effectmaten-wasm').textContent.replace(/\s/g, '');
-    if (typeof Uint8Array.fromBase64 === 'function') return Uint8Array.fromBase64(base64);
-    const text = atob(base64);
-    const bytes = new Uint8Array(text.length);
-    for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
-    return bytes;
-  }
-
-  // The WebAssembly is handed to the browser at once, so that it compiles off the main thread
-  // while the decimal separator is read here (the first number format loads the browser's
-  // locale data, which takes about as long as the compiling).
+  // The decimal separator is read while the WebAssembly compiles (the first number format loads
+  // the browser's locale data, which takes about as long as the compiling).
   function start() {
     let failed = false;  // one failure shown, not the same one twice
     const fail = (error) => {
@@ -478,8 +483,8 @@ const effectmatenPage = (() => {
     };
     const created = createEffectmatenModule({
       instantiateWasm(imports, receive) {
-        WebAssembly.instantiate(wasmBinary(), imports)
-          .then((result) => receive(result.instance, result.module), fail);
+        compiledWasm.then((module) => WebAssembly.instantiate(module, imports))
+          .then((instance) => receive(instance), fail);
         return {};
       },
     });
