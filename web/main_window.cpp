@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "web/application_title.h"
+#include "web/application_window.h"
 #include "web/default_error_display.h"
 #include "web/fragment_link.h"
 #include "web/message_dialog.h"

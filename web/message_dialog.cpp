@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "web/application_title.h"
+#include "web/application_window.h"
 #include "web/page_bridge.h"
 
 namespace {

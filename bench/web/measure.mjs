@@ -67,10 +67,11 @@ async function startTimes(file) {
   return times;
 }
 
-// From the key's event time to the frame after the texts changed.
+// From the key's event time to the frame after the texts changed. The page starts from a full
+// table (its link), so that each key below changes the results; the floor page ignores the link.
 async function typingTimes(file) {
   const page = await browser.newPage();
-  await page.goto(pathToFileURL(path.resolve(file)).href);
+  await page.goto(`${pathToFileURL(path.resolve(file)).href}#10-90-20-80`);
   await page.waitForFunction(() => performance.getEntriesByName('effectmaten-drawn').length > 0);
   await page.evaluate(() => {
     window.keyTimes = [];
@@ -83,9 +84,10 @@ async function typingTimes(file) {
       requestAnimationFrame(() => setTimeout(() => window.keyTimes.push(performance.now() - start)));
     }).observe(target, { childList: true, characterData: true, subtree: true });
     field.focus();
-    field.select();
+    field.setSelectionRange(field.value.length, field.value.length);
   });
-  // Digits and Backspace in turn: every key changes the texts.
+  // A digit after the count and Backspace in turn (10, 101, 10, 102, ...): every key changes
+  // the texts, in the page that writes only changed texts too.
   for (let i = 0; i < kKeys; ++i) {
     await page.keyboard.press(i % 2 === 0 ? String(1 + (i % 9)) : 'Backspace');
     await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 20))));

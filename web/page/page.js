@@ -11,6 +11,21 @@ const effectmatenPage = (() => {
   const kIconNames = ['', 'warning', 'error', 'information', 'question'];
 
   let program = null;        // the WebAssembly module, once it runs
+
+  function wasmBinary() {
+    const base64 = document.getElementById('effectmaten-wasm').textContent.replace(/\s/g, '');
+    if (typeof Uint8Array.fromBase64 === 'function') return Uint8Array.fromBase64(base64);
+    const text = atob(base64);
+    const bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+    return bytes;
+  }
+
+  // The WebAssembly compiles off the main thread from here on, while the browser reads the
+  // scripts that follow and the page reads its decimal separator. (A failure, even one thrown at
+  // once, shows when the page starts.)
+  const compiledWasm = (async () => WebAssembly.compile(wasmBinary()))();
+
   const bands = [];
   // The controls are built apart from the page and put in at once: one layout, not one for each.
   const builtControls = document.createDocumentFragment();
@@ -173,11 +188,17 @@ const effectmatenPage = (() => {
     });
   }
 
+  // Only a text that differs from the one last written is written again: an unchanged one
+  // would still cost the browser a new layout of its box on the next frame.
+  const writtenTexts = new Map();
+
   function setText(name, text) {
     present(() => {
+      if (writtenTexts.get(name) === text) return;
       const element = document.getElementById(name);
       if (element instanceof HTMLInputElement) element.value = text;
       else element.textContent = text;
+      writtenTexts.set(name, text);
     });
   }
 
@@ -185,12 +206,28 @@ const effectmatenPage = (() => {
     present(() => { document.title = title; });
   }
 
+  // While the program starts, the focus waits for the end of its start call: focusing lays the
+  // page out, and done at once it would be laid out again for the texts written after it.
+  let starting = false;
+  let focusAfterStart = null;
+
   function focusField(name) {
     present(() => {
-      const field = document.getElementById(name);
-      field.focus();
-      field.select();
+      if (starting) focusAfterStart = name;
+      else focusAndSelect(name);
     });
+  }
+
+  function focusAndSelect(name) {
+    const field = document.getElementById(name);
+    field.focus();
+    field.select();
+  }
+
+  function focusWaitingField() {
+    const name = focusAfterStart;
+    focusAfterStart = null;
+    if (name !== null) focusAndSelect(name);
   }
 
   function setFragment(fragment) {
@@ -240,6 +277,7 @@ const effectmatenPage = (() => {
 
   // Built, shown modally, removed when closed: one dialog for each message, as on the desktop.
   function openMessage(built) {
+    focusWaitingField();  // the message gives the focus back to where it was put
     const dialog = document.createElement('dialog');
     dialog.id = built.kind;
     dialog.className = 'message';
@@ -421,9 +459,7 @@ const effectmatenPage = (() => {
     const next = at + (event.shiftKey ? -1 : 1);
     if (at < 0 || next < 0 || next >= tabStops.length) return;
     event.preventDefault();
-    const field = document.getElementById(tabStops[next]);
-    field.focus();
-    field.select();
+    focusAndSelect(tabStops[next]);
   }
 
   // --- The page's languages ------------------------------------------------------------------
@@ -436,27 +472,37 @@ const effectmatenPage = (() => {
 
   // --- Start ---------------------------------------------------------------------------------
 
-  function wasmBinary() {
-    const base64 = document.getElementById('effectmaten-wasm').textContent.replace(/\s/g, '');
-    if (typeof Uint8Array.fromBase64 === 'function') return Uint8Array.fromBase64(base64);
-    const text = atob(base64);
-    const bytes = new Uint8Array(text.length);
-    for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
-    return bytes;
-  }
-
+  // The decimal separator is read while the WebAssembly compiles (the first number format loads
+  // the browser's locale data, which takes about as long as the compiling).
   function start() {
-    createEffectmatenModule({ wasmBinary: wasmBinary() }).then((module) => {
+    let failed = false;  // one failure shown, not the same one twice
+    const fail = (error) => {
+      if (failed) return;
+      failed = true;
+      showLastResort(error instanceof Error ? error.message : String(error));
+    };
+    const created = createEffectmatenModule({
+      instantiateWasm(imports, receive) {
+        compiledWasm.then((module) => WebAssembly.instantiate(module, imports))
+          .then((instance) => receive(instance), fail);
+        return {};
+      },
+    });
+    const separator = decimalSeparator();
+    created.then((module) => {
       program = module;
+      starting = true;
       guarded((p) => p.ccall('effectmaten_start', null, ['string', 'string'],
-                             [decimalSeparator(), location.hash]));
+                             [separator, location.hash]));
+      starting = false;
+      focusWaitingField();
       addEventListener('languagechange', () => whenIdle((p) => p.ccall(
         'effectmaten_decimal_separator_changed', null, ['string'], [decimalSeparator()])));
       addEventListener('hashchange', () => whenIdle((p) => p.ccall(
         'effectmaten_fragment_changed', null, ['string'], [location.hash])));
       // The first results are drawn in the frame after this one.
       requestAnimationFrame(() => setTimeout(() => performance.mark('effectmaten-drawn')));
-    }, (error) => showLastResort(error instanceof Error ? error.message : String(error)));
+    }, fail);
   }
 
   return {

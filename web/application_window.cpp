@@ -1,5 +1,5 @@
 // The application title in the page: document.title.
-#include "web/application_title.h"
+#include "web/application_window.h"
 
 #include "web/page_bridge.h"
 
