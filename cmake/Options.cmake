@@ -9,6 +9,14 @@ target_compile_options(effectmaten_options INTERFACE
   # fused operations and no value-changing reassociation.
   -ffp-contract=off -fno-fast-math)
 
+# The test command's builds turn every warning in the project's own code into
+# an error, under each compiler it builds with; a user's build only warns, so
+# that a newer compiler's new warning never stops an install.
+option(EFFECTMATEN_WERROR "Treat warnings in the project's own code as errors" OFF)
+if(EFFECTMATEN_WERROR)
+  target_compile_options(effectmaten_options INTERFACE -Werror)
+endif()
+
 if(EFFECTMATEN_SANITIZE)
   # GCC leaves float-cast-overflow out of "undefined": name it, so that a
   # floating value converted to an integer it does not fit halts the run under

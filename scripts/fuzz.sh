@@ -19,7 +19,7 @@ targets=(count_conversion calc_results table_line batch_run extended)
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DEFFECTMATEN_BUILD_GUI=OFF -DEFFECTMATEN_BUILD_TESTS=OFF \
-    -DEFFECTMATEN_SANITIZE=ON -DEFFECTMATEN_BUILD_FUZZ=ON >/dev/null
+    -DEFFECTMATEN_SANITIZE=ON -DEFFECTMATEN_BUILD_FUZZ=ON -DEFFECTMATEN_WERROR="${EFFECTMATEN_WERROR:-OFF}" >/dev/null
 cmake --build "$build" -j "$(nproc)" --target "${targets[@]/#/fuzz_}"
 
 failed=()

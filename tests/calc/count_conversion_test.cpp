@@ -40,7 +40,7 @@ TEST(CountConversion, Failures) {
         "7 ",      "1.5",     "1,5",      "1e3",     "abc",        "12a",
         "1 000",   "\t7",     "+-5",      "--5",     "-$1F",       "+$1F",
         "$ 1F",    "$1G",     "0x1F",     "2147483648", "-2147483649", "$100000000",
-        "99999999999999999999", "\xc2\xa0" "7", "7\n",
+        "99999999999999999999", ("\xc2\xa0" "7"), "7\n",
     };
     for (const char* text : cases) EXPECT_EQ(convertCountText(text), std::nullopt) << '"' << text << '"';
     EXPECT_EQ(convertCountText(std::string("7\0", 2)), std::nullopt);

@@ -16,8 +16,10 @@
 static_assert(LDBL_MANT_DIG >= 64, "the tests' literals need a long double of 64 bits or more");
 
 // The extended value nearest to a normal long double (exact on x87; on a
-// wider long double rounded to nearest, ties to even).
-inline Extended ext(long double v) {
+// wider long double rounded to nearest, ties to even). Never inlined: clang 19
+// crashes folding the 128-bit long double of WebAssembly when it weighs
+// inlining this into a caller that passes a literal.
+[[gnu::noinline]] inline Extended ext(long double v) {
     if (v == 0.0L) return std::signbit(v) ? -Extended(0) : Extended(0);
     int e = 0;
     const long double fraction = std::frexp(std::fabs(v), &e);  // in [0.5, 1)

@@ -103,9 +103,10 @@ TEST(LogExp, SpecialArguments) {
     };
     for (const auto& c : cases) {
         EXPECT_TRUE(same(correctlyRoundedLog(c.argument), c.log)) << "log " << describe(c.argument);
-        if (c.exp)
+        if (c.exp) {
             EXPECT_TRUE(same(correctlyRoundedExp(c.argument), *c.exp))
                 << "exp " << describe(c.argument);
+        }
         expectLog(c.argument);
         expectExp(c.argument);
     }
