@@ -30,8 +30,10 @@ fi
 export WINEPREFIX=$prefix
 export WINEDEBUG=-all
 # No Mono or Gecko: nothing here needs .NET or an HTML engine, and without
-# these overrides creating a prefix asks to download them.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# these overrides creating a prefix asks to download them. No Wayland driver
+# (wine 10 on): the programs run on X11 or without a display, and the driver
+# would complain on standard error where no Wayland session runs.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winewayland.drv=d"
 
 # A marker, written once wineboot is done, tells a finished prefix from one
 # that another run is still creating.

@@ -62,7 +62,7 @@ BENCH_PACKAGES=(libbenchmark-dev libxtst-dev libxdamage-dev xvfb xdotool x11-uti
 BENCH_PEER_PACKAGES=(speedcrunch qalculate-gtk imagemagick)
 
 # What the fuzz targets need: clang with libFuzzer and the sanitizer run-times.
-FUZZ_PACKAGES=(cmake ninja-build clang libclang-rt-14-dev)
+FUZZ_PACKAGES=(cmake ninja-build clang libclang-rt-dev)
 
 # What building the page needs: emscripten (with its clang and node) and CMake.
 WEB_BUILD_PACKAGES=(emscripten cmake ninja-build nodejs)

@@ -34,7 +34,7 @@ prepare_wine_prefix() {
         env -u DISPLAY -u WAYLAND_DISPLAY "$root/scripts/wine-run.sh" "$prefix" cmd /c exit 0 \
             >/dev/null 2>&1
     fi
-    export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winewayland.drv=d"
     # The prefix's wine server, started without a display, ends before a window program starts
     # one with the display it is given.
     "$(dirname "$loader")/wineserver" -w

@@ -93,10 +93,16 @@ fi
 
 # ---- The AppStream metadata -------------------------------------------------------------
 if [ -f "$metainfo" ]; then
-    appstreamcli validate --no-net "$metainfo" >"$scratch/as.log" 2>&1 ||
+    # The project has no web site, so the metadata names no homepage. AppStream 1.0 warns of
+    # that (and fails on warnings); older releases know no such tag and refuse to override it.
+    appstream_options=(--no-net)
+    if dpkg --compare-versions "$(dpkg-query -W -f='${Version}' appstream)" ge 1.0; then
+        appstream_options+=(--override=url-homepage-missing=info)
+    fi
+    appstreamcli validate "${appstream_options[@]}" "$metainfo" >"$scratch/as.log" 2>&1 ||
         fail "appstreamcli validate: $(cat "$scratch/as.log")"
     # The tree check also finds the desktop entry that the metadata names as launchable.
-    appstreamcli validate-tree --no-net "$root" >"$scratch/astree.log" 2>&1 ||
+    appstreamcli validate-tree "${appstream_options[@]}" "$root" >"$scratch/astree.log" 2>&1 ||
         fail "appstreamcli validate-tree: $(cat "$scratch/astree.log")"
     newest="$(grep -o '<release version="[^"]*"' "$metainfo" | head -n 1 | cut -d'"' -f2)"
     [ "$newest" = "$version" ] ||

@@ -3,7 +3,8 @@
 
 Types four counts with xdotool, then checks the name, role and text of every count, total and
 result, and that each result's change was announced; pastes a letter and checks that the error
-dialog is announced with its message. Prints what a screen reader gets.
+dialog is announced with its message. Prints what a screen reader gets. Roles are compared by
+their enum, not their name, which at-spi2 has changed between releases ("push button", "button").
 Usage: atspi_screen_reader.py BATCH_TOOL COUNT COUNT COUNT COUNT
 Exit status: 0 when every check passed, 1 otherwise.
 """
@@ -104,7 +105,7 @@ def main():
         return 1
     frames = [w for w in app if w is not None and w.name == TITLE]
     check("main window announced as a frame with its title",
-          [w.getRoleName() for w in frames], ["frame"])
+          [w.getRole() for w in frames], [pyatspi.ROLE_FRAME])
     if not frames:
         return 1
     window = frames[0]
@@ -113,8 +114,8 @@ def main():
 
     def record(event):
         source = event.source
-        events.append((event.type, source.name if source else "", source.getRoleName()
-                       if source else "", str(event.any_data)))
+        events.append((event.type, source.name if source else "", source.getRole()
+                       if source else None, str(event.any_data)))
 
     pyatspi.Registry.registerEventListener(record, "object:text-changed:insert", "window:activate",
                                            "focus:", "object:state-changed:focused")
@@ -142,16 +143,16 @@ def main():
             check(f"{name}: on the accessibility bus", None, name)
             continue
         print(f"  {name:62} {node.getRoleName():6} {text_of(node):17} {node.description}")
-        role = "label" if name in RESULT_NAMES else "text"
+        role = pyatspi.ROLE_LABEL if name in RESULT_NAMES else pyatspi.ROLE_TEXT
         row, column = name.rsplit(", ", 1)
         check(f"{name}: role, text and description",
-              (node.getRoleName(), text_of(node), node.description),
+              (node.getRole(), text_of(node), node.description),
               (role, text, f"Rij {row}, kolom {column}"))
 
     # Every result's last announced change carries the text it shows.
     announced = {}
     for kind, source, role, data in events:
-        if kind.startswith("object:text-changed:insert") and role == "label":
+        if kind.startswith("object:text-changed:insert") and role == pyatspi.ROLE_LABEL:
             announced[source] = data
     check("each result's change announced with its new text",
           {name: announced.get(name) for name in RESULT_NAMES},
@@ -170,34 +171,34 @@ def main():
     xdotool("key", "shift+Home", "shift+Insert")
 
     def dialog_focused():
-        return any(kind.startswith("focus") and role == "push button"
+        return any(kind.startswith("focus") and role == pyatspi.ROLE_PUSH_BUTTON
                    for kind, _, role, _ in events)
 
     run_loop(10, dialog_focused)
     activated = [(source, role) for kind, source, role, _ in events
                  if kind == "window:activate"]
-    check("dialog activated last", activated[-1:], [("Fout", "dialog")])
-    dialogs = [w for w in app if w is not None and w.getRoleName() == "dialog"]
+    check("dialog activated last", activated[-1:], [("Fout", pyatspi.ROLE_DIALOG)])
+    dialogs = [w for w in app if w is not None and w.getRole() == pyatspi.ROLE_DIALOG]
     if dialogs:
         dialog = dialogs[0]
         labels = [text_of(n) for n in descendants(dialog)
-                  if n.getRoleName() == "label" and
+                  if n.getRole() == pyatspi.ROLE_LABEL and
                   n.getState().contains(pyatspi.STATE_SHOWING)]
-        buttons = [n.name for n in descendants(dialog) if n.getRoleName() == "push button"]
+        buttons = [n.name for n in descendants(dialog) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON]
         print(f"The dialog: {dialog.getRoleName()} {dialog.name!r}, description "
               f"{dialog.description!r}, labels {labels}, buttons {buttons}")
         check("dialog name, description and message",
               (dialog.name, dialog.description, labels),
               ("Fout", "Foutieve invoer!", ["Foutieve invoer!"]))
     focused = [(source, role) for kind, source, role, _ in events if kind.startswith("focus")]
-    check("focus announced on the dialog's button", focused[-1:], [("OK", "push button")])
+    check("focus announced on the dialog's button", focused[-1:], [("OK", pyatspi.ROLE_PUSH_BUTTON)])
     clipboard.kill()
 
     # Closed with Enter: the dialog is gone and every result reads "?".
     xdotool("key", "Return")
-    run_loop(5, lambda: not any(w is not None and w.getRoleName() == "dialog" for w in app))
+    run_loop(5, lambda: not any(w is not None and w.getRole() == pyatspi.ROLE_DIALOG for w in app))
     check("dialog closed", [w.name for w in app if w is not None and
-                            w.getRoleName() == "dialog"], [])
+                            w.getRole() == pyatspi.ROLE_DIALOG], [])
     check("results read as unknown",
           [text_of(by_name[name]) for name in RESULT_NAMES], ["?"] * len(RESULT_NAMES))
     return 1 if failures else 0

@@ -16,7 +16,7 @@ source "$here/../../scripts/lib/x_server.sh"
 begin_session
 trap end_session EXIT
 start_x_server --window-manager openbox --logs "$work" || exit 1
-export LC_ALL=C  # the checks read messages and texts in one known locale
+export LC_ALL=C.UTF-8  # the checks read messages and texts in one known locale, in UTF-8
 # The accessibility bus puts its socket under the runtime directory; this one is ours alone.
 export XDG_RUNTIME_DIR="$work"
 

@@ -26,7 +26,7 @@ trap 'status=$?
     end_session' EXIT
 
 start_x_server --logs "$work" || exit 1
-export LC_ALL=C  # the checks read messages and texts in one known locale
+export LC_ALL=C.UTF-8  # the checks read messages and texts in one known locale, in UTF-8
 source "$here/weston_session.sh"
 start_weston
 
@@ -79,8 +79,10 @@ for _ in 1 2 3; do
 done
 message=$(window_named Fout)
 check "message for a pasted result" "$([ -n "$message" ] && echo shown)" "shown"
+# The log names an object by its interface and id, as xdg_toplevel@30 or (libwayland 1.23 on)
+# xdg_toplevel#30; a message left without a parent logs set_parent(nil).
 check "message made a child of the main window (set_parent)" \
-    "$(grep -c 'set_parent(xdg_toplevel@' "$work/protocol.log")" "1"
+    "$(grep -cE 'set_parent\(xdg_toplevel[@#][0-9]+\)' "$work/protocol.log")" "1"
 check "message above the main window" "$(top_window)" "Fout"
 
 # A click on the main window, away from the message, leaves the message on top.

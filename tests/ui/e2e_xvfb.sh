@@ -14,7 +14,7 @@ source "$here/checks.sh"
 begin_session
 trap end_session EXIT
 start_x_server --window-manager openbox --logs "$work" || exit 1
-export LC_ALL=C  # the checks read messages and texts in one known locale
+export LC_ALL=C.UTF-8  # the checks read messages and texts in one known locale, in UTF-8
 
 # Qt's own window options must be ignored: the program takes no arguments.
 "$program" -qwindowgeometry 300x200+5+5 >"$work/out.log" 2>"$work/err.log" &

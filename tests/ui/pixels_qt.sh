@@ -27,7 +27,7 @@ source "$here/../pixels/same_pixels.sh"
 begin_session
 trap end_session EXIT
 start_x_server --window-manager "$window_manager" --logs "$work" || exit 1
-export LC_ALL=C  # results with "." whatever the machine's locale
+export LC_ALL=C.UTF-8  # results with "." whatever the machine's locale
 main_title="Berekening effectmaten bij dichotome uitkomsten"
 # The results area: the client area below the count fields (where the cursor blinks), with the
 # header row and the six result rows, at the window's designed 96 pixels per inch.
