@@ -51,10 +51,24 @@ start_x_server() {
         width=$((width * dpi / 96)) height=$((height * dpi / 96))
         density=(-dpi "$dpi")
     fi
+    # Two X servers starting at the same moment can race for one display number, and the loser
+    # exits after it has announced the number. The server is then started again, twice at most.
+    local attempt
+    for attempt in 1 2 3; do
+        start_x_server_once_ "$width" "$height" "$window_manager" "$logs" "${density[@]}" &&
+            return 0
+        [ "$attempt" -lt 3 ] && echo "start_x_server: trying again" >&2
+    done
+    return 1
+}
+
+start_x_server_once_() {  # WIDTH HEIGHT WINDOW_MANAGER LOGS [DENSITY OPTIONS]
+    local width=$1 height=$2 window_manager=$3 logs=$4
+    shift 4
     x_server_folder_=$(mktemp -d)
     logs=${logs:-$x_server_folder_}
     # Xvfb picks a free display itself and writes its number to fd 3 once it takes connections.
-    Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" "${density[@]}" -nolisten tcp \
+    Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" "$@" -nolisten tcp \
         3>"$x_server_folder_/display" >"$logs/xvfb.log" 2>&1 &
     X_SERVER_PID=$!
     WINDOW_MANAGER_PID=''
@@ -70,6 +84,10 @@ start_x_server() {
     DISPLAY=":$(head -n1 "$x_server_folder_/display")"
     export DISPLAY
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+    if ! xdpyinfo >/dev/null 2>&1 && ! { sleep 0.5; xdpyinfo >/dev/null 2>&1; }; then
+        x_server_failed_ "Xvfb took no connection on $DISPLAY" "$logs/xvfb.log"
+        return 1
+    fi
     [ "$window_manager" = openbox ] || return 0
 
     # No session manager: the screen is this script's alone. Openbox announces itself on the root
