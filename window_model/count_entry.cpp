@@ -50,7 +50,12 @@ void CountEntry::Calc() {
     if (countsValid_) {
         CalcResultsInto(texts_, table_, separator_);
     } else {
-        for (std::string& text : texts_) text = kFailureMarker;
+        // Cleared, then appended: assigning the marker over a longer text makes g++ 12 warn,
+        // wrongly, of an overlapping copy.
+        for (std::string& text : texts_) {
+            text.clear();
+            text += kFailureMarker;
+        }
     }
     view_.showResults(texts_);
 }
