@@ -22,8 +22,9 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
     -DEFFECTMATEN_SANITIZE=ON -DEFFECTMATEN_BUILD_FUZZ=ON -DEFFECTMATEN_WERROR="${EFFECTMATEN_WERROR:-OFF}" >/dev/null
 cmake --build "$build" -j "$(nproc)" --target "${targets[@]/#/fuzz_}"
 
-failed=()
-for target in "${targets[@]}"; do
+# One target a core at a time, each for the whole time given.
+fuzz_target() {  # target
+    local target="$1" corpus findings log extra status=0 executions
     # The run grows its corpus; the repository keeps only the seeds.
     corpus="$build/corpus/$target"
     findings="$build/findings/$target"
@@ -36,7 +37,6 @@ for target in "${targets[@]}"; do
     extra=()
     case "$target" in table_line | batch_run) extra=(-max_len=10000) ;; esac
 
-    status=0
     "$build/fuzz/fuzz_$target" "$corpus" -max_total_time="$seconds" -timeout=10 \
         -use_value_profile=1 -print_final_stats=1 -artifact_prefix="$findings/" \
         "${extra[@]}" >"$log" 2>&1 || status=$?
@@ -44,11 +44,27 @@ for target in "${targets[@]}"; do
     if [ "$status" -eq 0 ]; then
         echo "fuzz_$target: ${executions:-?} executions in ${seconds} s, no findings"
     else
-        echo "fuzz_$target: FAILED after ${executions:-?} executions (exit status $status)" >&2
-        grep -E -A 3 'fuzz finding|ERROR: |runtime error|SUMMARY' "$log" | head -n 40 >&2 || true
-        echo "  log: $log; inputs: $findings" >&2
-        failed+=("$target")
+        {
+            echo "fuzz_$target: FAILED after ${executions:-?} executions (exit status $status)"
+            grep -E -A 3 'fuzz finding|ERROR: |runtime error|SUMMARY' "$log" | head -n 40 || true
+            echo "  log: $log; inputs: $findings"
+        } >&2
     fi
+    return "$status"
+}
+
+cores="$(nproc)"
+failed=()
+for ((first = 0; first < ${#targets[@]}; first += cores)); do
+    batch=("${targets[@]:first:cores}")
+    pids=()
+    for target in "${batch[@]}"; do
+        fuzz_target "$target" &
+        pids+=($!)
+    done
+    for i in "${!batch[@]}"; do
+        wait "${pids[i]}" || failed+=("${batch[i]}")
+    done
 done
 
 if [ ${#failed[@]} -ne 0 ]; then
