@@ -50,5 +50,5 @@ if(EFFECTMATEN_TEST_PACKAGE)
   add_test(NAME DebianPackage
     COMMAND ${PROJECT_SOURCE_DIR}/tests/package/package_test.sh
             ${PROJECT_BINARY_DIR} ${PROJECT_VERSION} ${CMAKE_CPACK_COMMAND})
-  set_tests_properties(DebianPackage PROPERTIES LABELS package TIMEOUT 300)
+  set_tests_properties(DebianPackage PROPERTIES LABELS "package;optimised" TIMEOUT 300)
 endif()
