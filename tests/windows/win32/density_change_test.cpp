@@ -1,16 +1,19 @@
-// The main window moved to a monitor of another density: after WM_DPICHANGED it is laid out,
-// control for control and font for font, as a window made fresh there, in the frame the system
-// suggests.
+// Windows moved to a monitor of another density: after WM_DPICHANGED the main window and an open
+// message are laid out, control for control and font for font, as windows made fresh there, in
+// the frame the system suggests.
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "modal_watcher.h"
 #include "win32/application_window.h"
 #include "win32/main_window.h"
+#include "win32/message_dialog.h"
 #include "win32/window_text.h"
 #include "window_model/window_description.h"
 
@@ -185,6 +188,76 @@ TEST_F(MainWindowDensityTest, AScrolledWindowStaysAsFarIntoItsContents) {
             SCOPED_TRACE(std::string(c.name));
             expectSameControl(lookOf(form_->control(c.name)), lookOf(fresh->control(c.name)),
                               after);
+        }
+    }
+}
+
+// What a message shows of its layout: frame, client area, and its controls in creation order.
+struct MessageLook {
+    RECT frame = {};
+    RECT client = {};
+    std::vector<ControlLook> controls;
+};
+
+BOOL CALLBACK collectControl(HWND control, LPARAM look) {
+    reinterpret_cast<MessageLook*>(look)->controls.push_back(lookOf(control));
+    return TRUE;
+}
+
+MessageLook lookOfMessage(HWND dialog) {
+    MessageLook look;
+    look.frame = frameOf(dialog);
+    GetClientRect(dialog, &look.client);
+    EnumChildWindows(dialog, collectControl, reinterpret_cast<LPARAM>(&look));
+    return look;
+}
+
+TEST(Win32MessageDensity, AnOpenMessageEqualsOneMadeAtTheNewDensity) {
+    struct Case {
+        const char* what;
+        std::uint8_t type;
+        ButtonSet buttons;
+        std::wstring message;
+    };
+    std::wstring longMessage;
+    for (int i = 0; i < 12; ++i) longMessage += L"Deze melding is langer dan een regel. ";
+    const Case cases[] = {
+        {"the input message", mtError, mbOK, L"Foutieve invoer!"},
+        {"three buttons, no icon", mtCustom, mbYes | mbNo | mbCancel, L"Doorgaan?"},
+        {"a wrapped message", mtConfirmation, mbOK | mbCancel, longMessage},
+    };
+    constexpr std::size_t kCount = std::size(kDensities);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MessageLook fresh[kCount];
+        for (std::size_t i = 0; i < kCount; ++i) {
+            whenShown(kMessageFormClass, [&](HWND dialog) {
+                fresh[i] = lookOfMessage(dialog);
+                PostMessageW(dialog, WM_CLOSE, 0, 0);
+            });
+            ShowDutchMessageAtDensity(c.message, c.type, c.buttons, -1, -1, kDensities[i]);
+            ASSERT_TRUE(watchedWindowWasShown());
+        }
+        // Made the usual way, then moved through the densities while it is up.
+        MessageLook moved[kCount];
+        RECT suggested[kCount];
+        whenShown(kMessageFormClass, [&](HWND dialog) {
+            for (std::size_t i = 0; i < kCount; ++i) {
+                suggested[i] = suggestedFrame(dialog, fresh[i].frame);
+                announceDensity(dialog, kDensities[i], suggested[i]);
+                moved[i] = lookOfMessage(dialog);
+            }
+            PostMessageW(dialog, WM_CLOSE, 0, 0);
+        });
+        ShowDutchMessage(c.message, c.type, c.buttons, 0);
+        ASSERT_TRUE(watchedWindowWasShown());
+        for (std::size_t i = 0; i < kCount; ++i) {
+            SCOPED_TRACE(testing::Message() << "at " << kDensities[i] << " pixels per inch");
+            EXPECT_EQ(describe(moved[i].frame), describe(suggested[i]));
+            EXPECT_EQ(describe(moved[i].client), describe(fresh[i].client));
+            ASSERT_EQ(moved[i].controls.size(), fresh[i].controls.size());
+            for (std::size_t k = 0; k < fresh[i].controls.size(); ++k)
+                expectSameControl(moved[i].controls[k], fresh[i].controls[k]);
         }
     }
 }
