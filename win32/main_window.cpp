@@ -18,6 +18,7 @@
 #include "win32/modal_state.h"
 #include "win32/text_encoding.h"
 #include "win32/window_class.h"
+#include "win32/window_density.h"
 #include "win32/window_text.h"
 #include "window_model/control_captions.h"
 #include "window_model/window_scale.h"
@@ -52,6 +53,18 @@ SIZE textExtent(HFONT font, const std::wstring& text) {
     SelectObject(dc, old);
     DeleteDC(dc);
     return size;
+}
+
+// The main window's frame: scroll bars come and go with its size, as the contents need them.
+constexpr DWORD kWindowStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+constexpr DWORD kWindowExStyle = WS_EX_CONTROLPARENT;
+
+// The frame around the designed client area at a density.
+RECT frameAt(int pixelsPerInch) {
+    const double scale = window_scale::scaleForDpi(pixelsPerInch);
+    return frameAround(window_scale::scaledPixels(wd::kClientWidth, scale),
+                       window_scale::scaledPixels(wd::kClientHeight, scale), kWindowStyle,
+                       kWindowExStyle, pixelsPerInch);
 }
 
 // A result field is as wide as its text plus room for the caret, so that a selection shows.
@@ -125,7 +138,8 @@ class TForm1::View : public count_entry::CountEntryView {
     TForm1& form_;
 };
 
-TForm1::TForm1(HWND owner, TForm1** reference, const CreationHandler& onCreate)
+TForm1::TForm1(HWND owner, TForm1** reference, const CreationHandler& onCreate,
+               std::optional<int> pixelsPerInch)
     : view_(std::make_unique<View>(*this)),
       model_(std::make_unique<count_entry::CountEntry>(*view_)) {
     if (reference != nullptr) *reference = this;
@@ -133,24 +147,15 @@ TForm1::TForm1(HWND owner, TForm1** reference, const CreationHandler& onCreate)
     registerWindowClass(instance, {kMainWindowClass, procedure, applicationIcon(instance, false),
                                    applicationIcon(instance, true),
                                    reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)});
-
-    HDC screen = GetDC(nullptr);
-    scale_ = window_scale::scaleForDpi(GetDeviceCaps(screen, LOGPIXELSY));
-    ReleaseDC(nullptr, screen);
-    for (std::uint8_t style = 0; style < 4; ++style) fonts_[style] = windowFont(scale_, style);
-    // Result fields are in the plain font.
+    // Result texts are measured here, in the plain font of the density the window is laid out at.
     measuring_ = CreateCompatibleDC(nullptr);
-    SelectObject(measuring_, fonts_[wd::kPlain]);
     readDecimalSeparator();
 
-    // Scroll bars come and go with the window's size, as the contents need them.
-    const DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
-    const DWORD exStyle = WS_EX_CONTROLPARENT;
-    RECT frame = {0, 0, window_scale::scaledPixels(wd::kClientWidth, scale_),
-                  window_scale::scaledPixels(wd::kClientHeight, scale_)};
-    AdjustWindowRectEx(&frame, style, FALSE, exStyle);
+    // Made at the system's density, or the one asked for; a window that opens on a monitor of
+    // another density is laid out at that one below.
+    const RECT frame = frameAt(pixelsPerInch.value_or(systemPixelsPerInch()));
     const std::wstring caption = widened(wd::kCaption);
-    CreateWindowExW(exStyle, kMainWindowClass, caption.c_str(), style, wd::kFrameLeft,
+    CreateWindowExW(kWindowExStyle, kMainWindowClass, caption.c_str(), kWindowStyle, wd::kFrameLeft,
                     wd::kFrameTop, frame.right - frame.left, frame.bottom - frame.top, owner,
                     nullptr, instance, this);
     if (window_ == nullptr) {
@@ -168,6 +173,10 @@ TForm1::TForm1(HWND owner, TForm1** reference, const CreationHandler& onCreate)
         releaseDrawingObjects();
         throw;
     }
+    layOutAt(pixelsPerInch.value_or(windowPixelsPerInch(window_)));
+    const RECT laidOut = frameAt(pixelsPerInch_);
+    SetWindowPos(window_, nullptr, 0, 0, laidOut.right - laidOut.left, laidOut.bottom - laidOut.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     built_ = true;
     // The first window built is the program's main window: its messages are owned by it.
     if (applicationMainWindow() == nullptr) setApplicationMainWindow(window_);
@@ -196,28 +205,18 @@ void TForm1::releaseDrawingObjects() {
     }
 }
 
+// The controls in their kinds and roles; their fonts, sizes and places come with the density.
 void TForm1::buildControls() {
     HINSTANCE instance = GetModuleHandleW(nullptr);
-    auto scaled = [this](int pixels) { return window_scale::scaledPixels(pixels, scale_); };
     for (std::size_t i = 0; i < wd::kControls.size(); ++i) {
         const wd::Control& c = wd::kControls[i];
         const ControlStyle kind = styleOf(c);
-        HFONT font = fonts_[c.style & (wd::kBold | wd::kUnderline)];
         const std::wstring text = widened(c.text);
-        int left = scaled(c.edge), width = scaled(c.width), height = scaled(c.height);
-        if (c.kind == wd::Kind::Label) {
-            // Labels take the size of their text; a scaled font may need a pixel more height.
-            const SIZE extent = textExtent(font, text);
-            width = extent.cx + ((c.style & wd::kRightJustify) ? kCaretRoom : 0);
-            height = std::max(height, static_cast<int>(extent.cy));
-            if (c.style & wd::kRightJustify) left -= width;
-        }
         HWND control = CreateWindowExW(
-            kind.exStyle, kind.windowClass, text.c_str(), WS_CHILD | WS_VISIBLE | kind.style, left,
-            scaled(c.top), width, height, window_,
-            reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + i)), instance, nullptr);
+            kind.exStyle, kind.windowClass, text.c_str(), WS_CHILD | WS_VISIBLE | kind.style, 0, 0,
+            0, 0, window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + i)),
+            instance, nullptr);
         if (control == nullptr) throw std::runtime_error("A control could not be created");
-        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         controls_[i] = control;
 
         if (const auto captions = control_captions::captionsOf(c)) {
@@ -229,9 +228,7 @@ void TForm1::buildControls() {
             SetWindowSubclass(control, fieldProcedure, kFieldSubclassId,
                               reinterpret_cast<DWORD_PTR>(this));
         }
-        if (c.style & wd::kRightJustify) {
-            SendMessageW(control, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
-        } else if (c.role == wd::EditRole::Count) {
+        if (c.role == wd::EditRole::Count) {
             SendMessageW(control, EM_LIMITTEXT, wd::kCountMaxLength, 0);
             // No input method: typed text comes in as characters the key rule judges.
             ImmAssociateContext(control, nullptr);
@@ -241,21 +238,8 @@ void TForm1::buildControls() {
         countEdits_[i] = controls_[wd::kCountEditIndices[i]];
     for (std::size_t i = 0; i < wd::kTotalEditIndices.size(); ++i)
         totalEdits_[i] = controls_[wd::kTotalEditIndices[i]];
-    for (std::size_t r = 0; r < wd::kResultLabelIndices.size(); ++r) {
+    for (std::size_t r = 0; r < wd::kResultLabelIndices.size(); ++r)
         resultFields_[r] = controls_[wd::kResultLabelIndices[r]];
-        resultRightEdges_[r] = scaled(wd::kControls[wd::kResultLabelIndices[r]].edge);
-    }
-
-    // The contents reach as far as the design, or a control made a pixel larger by its font.
-    contentWidth_ = scaled(wd::kContentWidth);
-    contentHeight_ = scaled(wd::kContentHeight);
-    for (HWND control : controls_) {
-        RECT r;
-        GetWindowRect(control, &r);
-        MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&r), 2);
-        contentWidth_ = std::max(contentWidth_, static_cast<int>(r.right));
-        contentHeight_ = std::max(contentHeight_, static_cast<int>(r.bottom));
-    }
 
     // Tab visits the tab stops in their order: the system follows the order of the windows.
     HWND previous = HWND_TOP;
@@ -264,6 +248,70 @@ void TForm1::buildControls() {
         SetWindowPos(stop, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         previous = stop;
     }
+}
+
+// Fonts, sizes and places from the design at a density, the same for a new window as for one
+// moved to a monitor of another density: captions take the size of their text in the new font,
+// results that of the text they show. The contents are placed unscrolled.
+void TForm1::layOutAt(int pixelsPerInch) {
+    pixelsPerInch_ = pixelsPerInch;
+    scale_ = window_scale::scaleForDpi(pixelsPerInch);
+    auto scaled = [this](int pixels) { return window_scale::scaledPixels(pixels, scale_); };
+    decltype(fonts_) fonts;
+    for (std::size_t style = 0; style < fonts.size(); ++style)
+        fonts[style] = windowFont(scale_, static_cast<std::uint8_t>(style));
+    SelectObject(measuring_, fonts[wd::kPlain]);
+
+    // The contents reach as far as the design, or a control made a pixel larger by its font.
+    contentWidth_ = scaled(wd::kContentWidth);
+    contentHeight_ = scaled(wd::kContentHeight);
+    for (std::size_t i = 0; i < wd::kControls.size(); ++i) {
+        const wd::Control& c = wd::kControls[i];
+        HWND control = controls_[i];
+        HFONT font = fonts[c.style & (wd::kBold | wd::kUnderline)];
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        int left = scaled(c.edge), width = scaled(c.width), height = scaled(c.height);
+        if (c.kind == wd::Kind::Label) {
+            // Labels take the size of their text; a scaled font may need a pixel more height.
+            const SIZE extent = textExtent(font, windowText(control));
+            width = extent.cx + ((c.style & wd::kRightJustify) ? kCaretRoom : 0);
+            height = std::max(height, static_cast<int>(extent.cy));
+            if (c.style & wd::kRightJustify) left -= width;
+        }
+        // A new font gives an edit control the margins of that font: results have none.
+        if (c.style & wd::kRightJustify)
+            SendMessageW(control, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+        SetWindowPos(control, nullptr, left, scaled(c.top), width, height,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        contentWidth_ = std::max(contentWidth_, left + width);
+        contentHeight_ = std::max(contentHeight_, scaled(c.top) + height);
+    }
+    for (std::size_t r = 0; r < wd::kResultLabelIndices.size(); ++r)
+        resultRightEdges_[r] = scaled(wd::kControls[wd::kResultLabelIndices[r]].edge);
+    scrollX_ = scrollY_ = 0;
+
+    // The old fonts go once no control and no measuring uses them.
+    for (HFONT old : fonts_)
+        if (old != nullptr) DeleteObject(old);
+    fonts_ = fonts;
+}
+
+// Moved to a monitor of another density, or the monitor's density changed: laid out as a window
+// made there, in the frame the system suggests (which keeps the window under the mouse while it
+// is dragged across), and scrolled as far into its contents as before.
+void TForm1::changeDensity(int pixelsPerInch, const RECT& suggestedFrame) {
+    if (pixelsPerInch <= 0) return;
+    const int oldPixelsPerInch = pixelsPerInch_;
+    const POINT scrolled = {scrollX_, scrollY_};
+    layOutAt(pixelsPerInch);
+    SetWindowPos(window_, nullptr, suggestedFrame.left, suggestedFrame.top,
+                 suggestedFrame.right - suggestedFrame.left,
+                 suggestedFrame.bottom - suggestedFrame.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    // The window's size may be the same while its contents' is not.
+    updateScrollBars();
+    scrollBy(MulDiv(scrolled.x, pixelsPerInch, oldPixelsPerInch),
+             MulDiv(scrolled.y, pixelsPerInch, oldPixelsPerInch));
+    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 HWND TForm1::control(std::string_view name) const {
@@ -344,6 +392,9 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_SIZE:
             updateScrollBars();
+            return 0;
+        case WM_DPICHANGED:
+            changeDensity(announcedPixelsPerInch(wParam), *reinterpret_cast<const RECT*>(lParam));
             return 0;
         case WM_HSCROLL:
         case WM_VSCROLL:

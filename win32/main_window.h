@@ -26,8 +26,10 @@ class TForm1 {
 
     // Builds the window, hidden, owned by `owner`; the first calculation has run. Throws
     // std::runtime_error when the system refuses a window. `reference` is set before any
-    // window exists, so it is valid while the creation handler runs.
-    TForm1(HWND owner, TForm1** reference = nullptr, const CreationHandler& onCreate = {});
+    // window exists, so it is valid while the creation handler runs. The window is laid out at
+    // the density of the monitor it opens on, or at `pixelsPerInch` when that is given.
+    TForm1(HWND owner, TForm1** reference = nullptr, const CreationHandler& onCreate = {},
+           std::optional<int> pixelsPerInch = std::nullopt);
     ~TForm1();
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
@@ -46,7 +48,8 @@ class TForm1 {
     // Reads the decimal symbol from the user's regional settings (the caller runs Calc).
     void readDecimalSeparator();
 
-    // The scale the window was built at: the screen's pixels per inch over 96.
+    // The density the window is laid out at, and its scale: those pixels per inch over 96.
+    int pixelsPerInch() const { return pixelsPerInch_; }
     double scale() const { return scale_; }
 
     // How far the contents are scrolled, in pixels, when the window is smaller than they are.
@@ -63,6 +66,8 @@ class TForm1 {
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handleFieldMessage(HWND field, UINT message, WPARAM wParam, LPARAM lParam);
     void buildControls();
+    void layOutAt(int pixelsPerInch);
+    void changeDensity(int pixelsPerInch, const RECT& suggestedFrame);
     void releaseDrawingObjects();
     void showResultText(std::size_t index, std::string_view text);
     void updateScrollBars();
@@ -75,10 +80,11 @@ class TForm1 {
     void showResultMenu(HWND field, std::size_t index, LPARAM where);
 
     HWND window_ = nullptr;
+    int pixelsPerInch_ = window_description::kDesignPixelsPerInch;
     double scale_ = 1.0;
     bool built_ = false;
-    HFONT fonts_[4] = {};  // by style bits: plain, bold, underline, bold and underlined
-    HDC measuring_ = nullptr;  // measures result texts in the plain font
+    std::array<HFONT, 4> fonts_ = {};  // by style bits: plain, bold, underline, bold and underlined
+    HDC measuring_ = nullptr;          // measures result texts in the plain font
     std::array<HWND, window_description::kControls.size()> controls_ = {};
     std::array<HWND, 4> countEdits_ = {};
     std::array<HWND, 2> totalEdits_ = {};

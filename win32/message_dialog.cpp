@@ -1,5 +1,6 @@
 // The message dialog on Win32: measured in the system's message font at 96 pixels per inch,
-// laid out and placed by the shared rules, rescaled to the screen's density, run modally.
+// laid out and placed by the shared rules, rescaled to the density of the monitor it is on (again
+// when that changes), run modally.
 #include "win32/message_dialog.h"
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "win32/modal_state.h"
 #include "win32/text_encoding.h"
 #include "win32/window_class.h"
+#include "win32/window_density.h"
 #include "window_model/message_layout.h"
 
 namespace ml = message_layout;
@@ -25,6 +27,14 @@ namespace {
 struct MessageForm {
     HWND window = nullptr;
     HFONT font = nullptr;
+    // The layout at 96 pixels per inch, where the window's corner goes, and the density that the
+    // system gives its message font at.
+    ml::MessageLayout layout;
+    ml::Placement placement;
+    int systemPixelsPerInch = ml::kDesignPixelsPerInch;
+    HWND image = nullptr;  // the icon's control, when there is an icon
+    HICON icon = nullptr;
+    HWND text = nullptr;
     std::vector<HWND> buttons;
     std::vector<int> results;
     std::vector<std::string> captions;  // UTF-8, for the accelerator rule
@@ -65,13 +75,6 @@ std::wstring titleOf(std::uint8_t dialogType) {
     return widened(md::shownTitleOf(dialogType, narrowed(applicationTitle())));
 }
 
-int screenPixelsPerInch() {
-    HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    return dpi > 0 ? dpi : ml::kDesignPixelsPerInch;
-}
-
 // The system's message font, with its height at `dpi` instead of the screen's.
 HFONT messageFontAt(int dpi, int screenDpi) {
     NONCLIENTMETRICSW metrics = {};
@@ -86,6 +89,55 @@ ml::Size textSize(HDC dc, const std::wstring& text, UINT format, int width = 0) 
     RECT r = {0, 0, width, 0};
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, format | DT_CALCRECT);
     return {r.right - r.left, r.bottom - r.top};
+}
+
+// The dialog's style: a dialog frame, with no icon in the title bar.
+constexpr DWORD kFormStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+constexpr DWORD kFormExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
+
+// The frame, in screen coordinates, around the client area laid out at that density.
+RECT frameAt(const MessageForm& form, int pixelsPerInch) {
+    const ml::Size client =
+        ml::scaledSize(form.layout.client, pixelsPerInch, ml::kDesignPixelsPerInch);
+    const RECT frame =
+        frameAround(client.width, client.height, kFormStyle, kFormExStyle, pixelsPerInch);
+    const ml::Margins margins = {-frame.left, -frame.top, frame.right - client.width,
+                                 frame.bottom - client.height};
+    const ml::Point corner = ml::framedPosition(form.placement, margins);
+    return {corner.x, corner.y, corner.x + frame.right - frame.left,
+            corner.y + frame.bottom - frame.top};
+}
+
+// The font, sizes and places of the controls at a density, the same for a new dialog as for one
+// moved to a monitor of another density.
+void layOutAt(MessageForm& form, int pixelsPerInch) {
+    HFONT font = messageFontAt(pixelsPerInch, form.systemPixelsPerInch);
+    auto place = [&](HWND control, const ml::Rect& designed) {
+        const ml::Rect r = ml::scaledRect(designed, pixelsPerInch, ml::kDesignPixelsPerInch);
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        SetWindowPos(control, nullptr, r.x, r.y, r.width, r.height, SWP_NOZORDER | SWP_NOACTIVATE);
+    };
+    if (form.image != nullptr) {
+        place(form.image, form.layout.icon);
+        // The icon's control takes the icon's own size when given it.
+        SendMessageW(form.image, STM_SETICON, reinterpret_cast<WPARAM>(form.icon), 0);
+    }
+    place(form.text, form.layout.message);
+    for (std::size_t i = 0; i < form.buttons.size(); ++i)
+        place(form.buttons[i], form.layout.buttons[i]);
+    if (form.font != nullptr) DeleteObject(form.font);
+    form.font = font;
+}
+
+// On a monitor of another density: laid out as a dialog made there, in the frame the system
+// suggests.
+void changeDensity(MessageForm& form, int pixelsPerInch, const RECT& suggestedFrame) {
+    if (pixelsPerInch <= 0) return;
+    layOutAt(form, pixelsPerInch);
+    SetWindowPos(form.window, nullptr, suggestedFrame.left, suggestedFrame.top,
+                 suggestedFrame.right - suggestedFrame.left,
+                 suggestedFrame.bottom - suggestedFrame.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    RedrawWindow(form.window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void press(const MessageForm& form, std::optional<std::size_t> button) {
@@ -106,6 +158,10 @@ LRESULT handleFormMessage(MessageForm& form, HWND window, UINT message, WPARAM w
             }
             return 0;
         }
+        case WM_DPICHANGED:
+            changeDensity(form, announcedPixelsPerInch(wParam),
+                          *reinterpret_cast<const RECT*>(lParam));
+            return 0;
         case WM_CLOSE:
             // The close box, Alt+F4 and the system menu all answer as Cancel does.
             form.result = mrCancel;
@@ -189,66 +245,54 @@ ml::MessageMeasures measure(MessageForm& form, const std::wstring& message, bool
     return measures;
 }
 
-// The dialog's window and controls, laid out and scaled to the screen, hidden; throws when the
-// system refuses one of them.
+// The dialog's window and controls, laid out and scaled to the density of the monitor it opens on
+// (or the one asked for), hidden; throws when the system refuses one of them.
 void create(MessageForm& form, const std::wstring& message, std::uint8_t dialogType,
-            ButtonSet buttons, const ml::MessageLayout& layout, const std::vector<std::size_t>& kinds,
-            HWND owner, int dpi, int x, int y) {
+            ButtonSet buttons, const std::vector<std::size_t>& kinds, HWND owner, int x, int y,
+            std::optional<int> pixelsPerInch) {
     HINSTANCE instance = GetModuleHandleW(nullptr);
-    const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
-    // A dialog frame: no icon in the title bar.
-    const DWORD exStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
-    const ml::Size client = ml::scaledSize(layout.client, dpi, ml::kDesignPixelsPerInch);
-    RECT frame = {0, 0, client.width, client.height};
-    AdjustWindowRectEx(&frame, style, FALSE, exStyle);
-    const ml::Margins margins = {-frame.left, -frame.top, frame.right - client.width,
-                                 frame.bottom - client.height};
-    ml::Placement placement;
-    placement.frame = layout.centredPosition;
-    placement = ml::placedAt(placement, x, y);
-    const ml::Point corner = ml::framedPosition(placement, margins);
-
+    form.placement.frame = form.layout.centredPosition;
+    form.placement = ml::placedAt(form.placement, x, y);
+    const RECT frame = frameAt(form, pixelsPerInch.value_or(form.systemPixelsPerInch));
     const std::wstring title = titleOf(dialogType);
-    form.window = CreateWindowExW(exStyle, kMessageFormClass, title.c_str(), style, corner.x,
-                                  corner.y, frame.right - frame.left, frame.bottom - frame.top,
-                                  owner, nullptr, instance, &form);
+    form.window = CreateWindowExW(kFormExStyle, kMessageFormClass, title.c_str(), kFormStyle,
+                                  frame.left, frame.top, frame.right - frame.left,
+                                  frame.bottom - frame.top, owner, nullptr, instance, &form);
     if (form.window == nullptr)
         throw std::runtime_error("The message could not be shown (" +
                                  std::to_string(GetLastError()) + ")");
 
-    auto scaled = [dpi](const ml::Rect& r) {
-        return ml::scaledRect(r, dpi, ml::kDesignPixelsPerInch);
-    };
-    form.font = messageFontAt(dpi, dpi);
-    auto child = [&](const wchar_t* cls, const std::wstring& text, DWORD childStyle, int id,
-                     const ml::Rect& place) {
-        const ml::Rect r = scaled(place);
+    auto child = [&](const wchar_t* cls, const std::wstring& text, DWORD childStyle, int id) {
         HWND control = CreateWindowExW(
-            0, cls, text.c_str(), WS_CHILD | WS_VISIBLE | childStyle, r.x, r.y, r.width, r.height,
-            form.window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+            0, cls, text.c_str(), WS_CHILD | WS_VISIBLE | childStyle, 0, 0, 0, 0, form.window,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
         if (control == nullptr)
             throw std::runtime_error("The message could not be shown (" +
                                      std::to_string(GetLastError()) + ")");
-        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(form.font), FALSE);
         return control;
     };
     if (const wchar_t* icon = systemIconOf(dialogType)) {
-        HWND image = child(L"STATIC", L"", SS_ICON, kMessageIconId, layout.icon);
-        SendMessageW(image, STM_SETICON, reinterpret_cast<WPARAM>(LoadIconW(nullptr, icon)), 0);
+        form.image = child(L"STATIC", L"", SS_ICON, kMessageIconId);
+        form.icon = LoadIconW(nullptr, icon);
     }
-    child(L"STATIC", message, layout.wrapped ? SS_LEFT : SS_LEFTNOWORDWRAP, kMessageTextId,
-          layout.message);
+    form.text = child(L"STATIC", message, form.layout.wrapped ? SS_LEFT : SS_LEFTNOWORDWRAP,
+                      kMessageTextId);
     const auto defaultKind = md::defaultButtonKindOf(buttons);
     const auto cancelKind = md::cancelButtonKindOf(buttons);
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         const bool isDefault = defaultKind == kinds[i];
         form.buttons.push_back(child(L"BUTTON", widened(form.captions[i]),
                                      WS_TABSTOP | (isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON),
-                                     kFirstButtonId + static_cast<int>(kinds[i]),
-                                     layout.buttons[i]));
+                                     kFirstButtonId + static_cast<int>(kinds[i])));
         if (isDefault) form.defaultButton = i;
         if (cancelKind == kinds[i]) form.cancelButton = i;
     }
+
+    const int laidOutAt = pixelsPerInch.value_or(windowPixelsPerInch(form.window));
+    layOutAt(form, laidOutAt);
+    const RECT laidOut = frameAt(form, laidOutAt);
+    SetWindowPos(form.window, nullptr, laidOut.left, laidOut.top, laidOut.right - laidOut.left,
+                 laidOut.bottom - laidOut.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // Shows the dialog and runs its loop until it closes; the owner takes no input meanwhile.
@@ -289,19 +333,33 @@ int ShowDutchMessage(std::wstring_view message, std::uint8_t dialogType, ButtonS
     return ShowDutchMessageAt(message, dialogType, buttons, helpContext, -1, -1);
 }
 
-int ShowDutchMessageAt(std::wstring_view messageText, std::uint8_t dialogType, ButtonSet buttons,
-                       std::int32_t /*helpContext: no help system*/, int x, int y) {
+namespace {
+
+int showDutchMessage(std::wstring_view messageText, std::uint8_t dialogType, ButtonSet buttons,
+                     int x, int y, std::optional<int> pixelsPerInch) {
     registerWindowClass(GetModuleHandleW(nullptr),
                         {kMessageFormClass, formProcedure, nullptr, nullptr,
                          reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)});
     const std::wstring message(messageText);
-    const int dpi = screenPixelsPerInch();
     const std::vector<std::size_t> kinds = md::buttonKindsOf(buttons);
     MessageForm form;
-    // Built as at 96 pixels per inch, then rescaled by the screen's pixels per inch.
-    const ml::MessageLayout layout =
-        ml::layOutMessage(measure(form, message, systemIconOf(dialogType) != nullptr, kinds, dpi));
+    form.systemPixelsPerInch = systemPixelsPerInch();
+    // Laid out as at 96 pixels per inch, then rescaled to the density the dialog is shown at.
+    form.layout = ml::layOutMessage(measure(form, message, systemIconOf(dialogType) != nullptr,
+                                            kinds, form.systemPixelsPerInch));
     HWND owner = dialogOwner();
-    create(form, message, dialogType, buttons, layout, kinds, owner, dpi, x, y);
+    create(form, message, dialogType, buttons, kinds, owner, x, y, pixelsPerInch);
     return runModal(form, owner);
+}
+
+}  // namespace
+
+int ShowDutchMessageAt(std::wstring_view message, std::uint8_t dialogType, ButtonSet buttons,
+                       std::int32_t /*helpContext: no help system*/, int x, int y) {
+    return showDutchMessage(message, dialogType, buttons, x, y, std::nullopt);
+}
+
+int ShowDutchMessageAtDensity(std::wstring_view message, std::uint8_t dialogType, ButtonSet buttons,
+                              int x, int y, int pixelsPerInch) {
+    return showDutchMessage(message, dialogType, buttons, x, y, pixelsPerInch);
 }

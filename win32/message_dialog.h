@@ -15,8 +15,9 @@ inline constexpr int kFirstButtonId = 100;
 inline constexpr int kMessageTextId = 90;
 inline constexpr int kMessageIconId = 91;
 
-// Shows the dialog centred on the screen, modal to the program's main window (before there is
-// one, to the active window of this thread), and returns the modal result it closed with.
+// Shows the dialog centred on the primary screen, at the density of the monitor it opens on, modal
+// to the program's main window (before there is one, to the active window of this thread), and
+// returns the modal result it closed with.
 int ShowDutchMessage(std::wstring_view message, std::uint8_t dialogType, ButtonSet buttons,
                      std::int32_t helpContext);
 
@@ -25,3 +26,6 @@ int ShowDutchMessage(std::wstring_view message, std::uint8_t dialogType, ButtonS
 int ShowDutchMessageAt(std::wstring_view message, std::uint8_t dialogType, ButtonSet buttons,
                        std::int32_t helpContext, int x, int y);
 
+// The same at `pixelsPerInch` instead: laid out as on a monitor of that density.
+int ShowDutchMessageAtDensity(std::wstring_view message, std::uint8_t dialogType, ButtonSet buttons,
+                              int x, int y, int pixelsPerInch);

@@ -11,6 +11,7 @@
 
 #include "win32/main_window.h"
 #include "win32/text_encoding.h"
+#include "win32/window_density.h"
 #include "win32/window_text.h"
 #include "window_model/window_description.h"
 #include "window_model/window_scale.h"
@@ -30,10 +31,10 @@ std::string textOf(HWND window, std::string_view name) {
 constexpr int kResultsTop = 96;
 constexpr int kResultsHeight = 200;
 
+// At the density the window is laid out at: its monitor's. This program carries the program's
+// manifest, so the system gives it that density and the window's coordinates unscaled.
 std::string resultsArea(HWND window) {
-    HDC screen = GetDC(nullptr);
-    const double scale = window_scale::scaleForDpi(GetDeviceCaps(screen, LOGPIXELSY));
-    ReleaseDC(nullptr, screen);
+    const double scale = window_scale::scaleForDpi(windowPixelsPerInch(window));
     POINT origin = {0, window_scale::scaledPixels(kResultsTop, scale)};
     ClientToScreen(window, &origin);
     return std::to_string(window_scale::scaledPixels(wd::kClientWidth, scale)) + "x" +
