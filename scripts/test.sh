@@ -172,6 +172,7 @@ part_compare() {
 # while the parts before run, since that is mostly waiting for the network.
 debian13_dir="$root/build/debian13/root"
 debian13_setup_log="$logs/debian13-setup.log"
+debian13_setup_status="$logs/debian13-setup.status"
 debian13_setup_pid=""
 
 debian13_packages() {
@@ -180,13 +181,17 @@ debian13_packages() {
         "${FUZZ_PACKAGES[@]}" "${ARM64_PACKAGES[@]}" g++ cmake ninja-build unzip
 }
 
+# The setup's status goes to a file: the part that waits for it runs in a
+# subshell, which cannot wait for a process it did not start.
 start_debian13_setup() {
     ensure_packages debootstrap
+    rm -f "$debian13_setup_status"
     (
-        set -e
-        debian13_prepare "$debian13_dir"
+        status=0
         # shellcheck disable=SC2046
-        debian13_install "$debian13_dir" $(debian13_packages)
+        (set -e; debian13_prepare "$debian13_dir"
+            debian13_install "$debian13_dir" $(debian13_packages)) || status=$?
+        echo "$status" >"$debian13_setup_status"
     ) >"$debian13_setup_log" 2>&1 &
     debian13_setup_pid=$!
 }
@@ -194,7 +199,10 @@ start_debian13_setup() {
 part_debian13() {
     if [ -z "$debian13_setup_pid" ]; then start_debian13_setup; fi
     echo "Waiting for the Debian 13 system (log: $debian13_setup_log)"
-    if ! wait "$debian13_setup_pid"; then
+    while [ ! -f "$debian13_setup_status" ] && kill -0 "$debian13_setup_pid" 2>/dev/null; do
+        sleep 2
+    done
+    if [ "$(cat "$debian13_setup_status" 2>/dev/null)" != 0 ]; then
         tail -n 30 "$debian13_setup_log"
         echo "FAIL: the Debian 13 system could not be made"
         return 1
