@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "modal_watcher.h"
+#include "shown_main_window.h"
 #include "win32/application_window.h"
 #include "win32/main_window.h"
 #include "win32/message_dialog.h"
@@ -86,21 +87,8 @@ void announceDensity(HWND window, int pixelsPerInch, const RECT& suggested) {
                  reinterpret_cast<LPARAM>(&suggested));
 }
 
-class MainWindowDensityTest : public testing::Test {
+class MainWindowDensityTest : public ShownMainWindowTest {
   protected:
-    void SetUp() override {
-        owner_ = createApplicationWindow(GetModuleHandleW(nullptr));
-        ASSERT_NE(owner_, nullptr);
-        form_ = std::make_unique<TForm1>(owner_, &Form1);
-        setApplicationMainWindow(form_->handle());
-        ShowWindow(form_->handle(), SW_SHOWNORMAL);
-    }
-    void TearDown() override {
-        form_.reset();
-        Form1 = nullptr;
-        destroyApplicationWindow();
-        discardQuitRequest();
-    }
 
     // A window made at that density, with the same table typed in as the moved one has.
     std::unique_ptr<TForm1> freshAt(int pixelsPerInch) {
@@ -123,9 +111,6 @@ class MainWindowDensityTest : public testing::Test {
         GetScrollInfo(form.handle(), bar, &info);
         return info;
     }
-
-    HWND owner_ = nullptr;
-    std::unique_ptr<TForm1> form_;
 };
 
 TEST_F(MainWindowDensityTest, AMovedWindowEqualsOneMadeAtTheNewDensity) {

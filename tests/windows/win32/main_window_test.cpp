@@ -14,6 +14,7 @@
 #include "calc/result_texts.h"
 #include "modal_watcher.h"
 #include "refused_creation.h"
+#include "shown_main_window.h"
 #include "win32/application_window.h"
 #include "win32/message_dialog.h"
 #include "win32/text_encoding.h"
@@ -26,21 +27,8 @@ using count_entry::CountField;
 
 namespace {
 
-class MainWindowTest : public testing::Test {
+class MainWindowTest : public ShownMainWindowTest {
   protected:
-    void SetUp() override {
-        owner_ = createApplicationWindow(GetModuleHandleW(nullptr));
-        ASSERT_NE(owner_, nullptr);
-        form_ = std::make_unique<TForm1>(owner_, &Form1);
-        setApplicationMainWindow(form_->handle());
-        ShowWindow(form_->handle(), SW_SHOWNORMAL);
-    }
-    void TearDown() override {
-        form_.reset();
-        Form1 = nullptr;
-        destroyApplicationWindow();
-        discardQuitRequest();
-    }
 
     HWND field(CountField f) const { return form_->countEdit(f); }
     HWND named(std::string_view name) const { return form_->control(name); }
@@ -73,9 +61,6 @@ class MainWindowTest : public testing::Test {
             texts.push_back(widened(t));
         return texts;
     }
-
-    HWND owner_ = nullptr;
-    std::unique_ptr<TForm1> form_;
 };
 
 TEST_F(MainWindowTest, ControlsAreBuiltFromTheDescriptionWithTheirKindsAndStyles) {
