@@ -45,6 +45,7 @@ case "${1:-}" in
     --parts) selected="${2:-}"; selected="${selected//,/ }" ;;
     *) selected=invalid ;;
 esac
+[ -n "$selected" ] || selected=invalid
 for part in $selected; do
     if ! [[ " ${all_parts[*]} " == *" $part "* ]]; then
         echo "usage: $0 [--quick | --windows | --software | --arm64 | --web | --debian13 |" \
