@@ -96,35 +96,58 @@ std::size_t FieldList::readQuoted(std::string_view line, std::size_t pos) {
     return close + 1;
 }
 
-std::string FieldList::splitAt(std::string_view line, char mark) {
-    count_ = 0;
-    unclosed_ = false;
-    std::size_t pos = skipBlanks(line, 0);
-    for (;;) {
-        Field& field = add();
-        if (pos < line.size() && line[pos] == '"') {
-            const std::size_t end = readQuoted(line, pos);
-            if (end == std::string_view::npos) {
-                unclosed_ = true;
-                return unclosedQuoteMessage(count_);
-            }
-            pos = skipBlanks(line, end);
-            if (pos < line.size() && line[pos] != mark) return textAfterQuote(count_);
-        } else {
-            // Fields are short: a plain loop beats a call to memchr.
-            std::size_t end = pos;
-            while (end < line.size() && line[end] != mark) ++end;
-            std::size_t last = end;
-            while (last > pos && isBlank(line[last - 1])) --last;
-            field.raw = field.value = line.substr(pos, last - pos);
-            pos = end;
-        }
-        if (pos == line.size()) return {};
-        pos = skipBlanks(line, pos + 1);  // past the mark
-    }
-}
+namespace {
 
-std::string FieldList::splitWords(std::string_view line) {
+// The two ways of splitting differ only in where an unquoted field ends and in what may follow a
+// field; FieldList::splitWith() holds the rest. Each keeps `pos` at the field's end.
+
+// Fields separated by one mark; blanks around a field belong to no field.
+struct AtMark {
+    char mark;
+
+    void readUnquoted(std::string_view line, std::size_t& pos, Field& field) const {
+        // Fields are short: a plain loop beats a call to memchr.
+        std::size_t end = pos;
+        while (end < line.size() && line[end] != mark) ++end;
+        std::size_t last = end;
+        while (last > pos && isBlank(line[last - 1])) --last;
+        field.raw = field.value = line.substr(pos, last - pos);
+        pos = end;
+    }
+    // Only blanks may stand between a closing quote and the mark.
+    bool mayEndQuoted(std::string_view line, std::size_t& pos) const {
+        pos = skipBlanks(line, pos);
+        return pos == line.size() || line[pos] == mark;
+    }
+    bool toNextField(std::string_view line, std::size_t& pos) const {
+        if (pos == line.size()) return false;
+        pos = skipBlanks(line, pos + 1);  // past the mark
+        return true;
+    }
+};
+
+// Words: a run of blanks, or one mark with blanks around it, separates two fields.
+struct AsWords {
+    void readUnquoted(std::string_view line, std::size_t& pos, Field& field) const {
+        const std::size_t start = pos;
+        while (pos < line.size() && !endsWord(line[pos])) ++pos;
+        field.raw = field.value = line.substr(start, pos - start);
+    }
+    bool mayEndQuoted(std::string_view line, std::size_t& pos) const {
+        return pos == line.size() || endsWord(line[pos]);
+    }
+    bool toNextField(std::string_view line, std::size_t& pos) const {
+        pos = skipBlanks(line, pos);
+        if (pos == line.size()) return false;
+        if (isSeparatorMark(line[pos])) pos = skipBlanks(line, pos + 1);
+        return true;
+    }
+};
+
+}  // namespace
+
+template <typename Way>
+std::string FieldList::splitWith(std::string_view line, const Way& way) {
     count_ = 0;
     unclosed_ = false;
     std::size_t pos = skipBlanks(line, 0);
@@ -136,14 +159,16 @@ std::string FieldList::splitWords(std::string_view line) {
                 unclosed_ = true;
                 return unclosedQuoteMessage(count_);
             }
-            if (pos < line.size() && !endsWord(line[pos])) return textAfterQuote(count_);
+            if (!way.mayEndQuoted(line, pos)) return textAfterQuote(count_);
         } else {
-            const std::size_t start = pos;
-            while (pos < line.size() && !endsWord(line[pos])) ++pos;
-            field.raw = field.value = line.substr(start, pos - start);
+            way.readUnquoted(line, pos, field);
         }
-        pos = skipBlanks(line, pos);
-        if (pos == line.size()) return {};
-        if (isSeparatorMark(line[pos])) pos = skipBlanks(line, pos + 1);
+        if (!way.toNextField(line, pos)) return {};
     }
 }
+
+std::string FieldList::splitAt(std::string_view line, char mark) {
+    return splitWith(line, AtMark{mark});
+}
+
+std::string FieldList::splitWords(std::string_view line) { return splitWith(line, AsWords{}); }

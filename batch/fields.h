@@ -28,10 +28,10 @@ class FieldList {
     // With a mark as delimiter, the line is split at that mark and blanks
     // around each field are dropped; blanks inside a field belong to it.
     // A line that does not split without fault into four or more fields
-    // that way, and any line of a file without a delimiter, is split as words: a run of blanks, or
-    // one
-    // "," or ";" with blanks around it, separates two fields, so that two
-    // marks in a row, or a mark at either end, enclose an empty field.
+    // that way, and any line of a file without a delimiter, is split as
+    // words: a run of blanks, or one "," or ";" with blanks around it,
+    // separates two fields, so that two marks in a row, or a mark at either
+    // end, enclose an empty field.
     //
     // A field that starts with '"' is quoted: it ends at the next '"' that
     // is not doubled, and "" inside it stands for one '"'. Only blanks may
@@ -49,6 +49,9 @@ class FieldList {
   private:
     std::string splitAt(std::string_view line, char mark);
     std::string splitWords(std::string_view line);
+    // The loop both share; `way` says where an unquoted field ends and what may follow a field.
+    template <typename Way>
+    std::string splitWith(std::string_view line, const Way& way);
     // Reads a quoted field starting at line[pos] == '"'; returns the position
     // after its closing quote, or npos when it has none.
     std::size_t readQuoted(std::string_view line, std::size_t pos);

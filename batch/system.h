@@ -1,6 +1,7 @@
 // What the batch tool needs from the operating system beyond read() and
 // write(), with one implementation per system (system_posix.cpp,
-// system_win32.cpp), so that the tool behaves the same on both.
+// system_win32.cpp, and system_node.cpp for the WebAssembly build run by
+// node), so that the tool behaves the same on all of them.
 #pragma once
 
 #include <cerrno>

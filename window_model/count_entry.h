@@ -109,8 +109,11 @@ class CountEntryView {
     // Shows the ten result texts in the order of the calculation.
     virtual void showResults(const ResultTexts& texts) = 0;
 
-    // Shows the message modally, as a kInvalidInputDialogType dialog with
-    // kInvalidInputButtons; returns when the user has closed it.
+    // Shows the message modally, as a kInvalidInputDialogType dialog with kInvalidInputButtons.
+    // Either way, what the user sees is the same: the window's state from before the message
+    // until it is closed, and only then what the handler wrote after it. A toolkit with a
+    // nested event loop returns when the user has closed it; one without (the page) returns at
+    // once and holds back every later write to the window until it has been closed.
     virtual void showInvalidInput(std::string_view message) = 0;
 
     // Names the program for the desktop, apart from the window's own title bar.
