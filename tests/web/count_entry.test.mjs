@@ -1,10 +1,9 @@
 // Count entry in the page: tables typed key by key against the Linux batch tool, the key rule,
 // and the tab chain.
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import { after, before, describe, test } from 'node:test';
 import {
-  batchTool, enterField, kCountFields, openPage, pageState, settle, typeCount,
+  batchResults, enterField, kCountFields, openPage, pageState, settle, typeCount,
 } from './page_session.mjs';
 
 // Counts chosen to reach every kind of result: zeros (results "?"), the largest six-digit count,
@@ -24,13 +23,6 @@ const kTables = [
   [1, 0, 0, 1],
   [3, 97, 12, 88],
 ];
-
-// The batch tool's ten texts for each table, with "." as the decimal symbol (the C locale).
-function batchResults(tables) {
-  const input = tables.map((t) => t.join(' ')).join('\n') + '\n';
-  const output = execFileSync(batchTool, [], { input, env: { ...process.env, LC_ALL: 'C' } });
-  return output.toString('utf8').trimEnd().split('\n').map((line) => line.split('\t').slice(4));
-}
 
 describe('tables typed key by key', () => {
   let session;

@@ -2,6 +2,7 @@
 // page says or asks for recorded, so that each check can end by asserting that nothing else
 // happened: no request beyond the file itself, no console error, no uncaught error.
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -10,7 +11,7 @@ import puppeteer from 'puppeteer-core';
 
 export const htmlPath = process.env.EFFECTMATEN_HTML;
 export const batchTool = process.env.EFFECTMATEN_BATCH;
-const chromium = process.env.EFFECTMATEN_CHROMIUM || '/usr/bin/chromium';
+export const chromium = process.env.EFFECTMATEN_CHROMIUM || '/usr/bin/chromium';
 if (!htmlPath || !fs.existsSync(htmlPath)) throw new Error('EFFECTMATEN_HTML names no file');
 
 export const pageUrl = pathToFileURL(path.resolve(htmlPath)).href;
@@ -46,11 +47,7 @@ export async function openPage({ language = 'en-US', fragment = '', width = 1024
   page.on('pageerror', (error) => record.pageErrors.push(String(error)));
   const url = pageUrl + fragment;
   await page.goto(url);
-  // Started: the creation handler has filled every result.
-  await page.waitForFunction((names) => names.every((n) => {
-    const e = document.getElementById(n);
-    return e !== null && e.textContent !== '';
-  }), {}, kResults);
+  await waitForStart(page);
 
   const session = {
     browser, page, cdp, record, url,
@@ -71,6 +68,21 @@ export async function openPage({ language = 'en-US', fragment = '', width = 1024
     },
   };
   return session;
+}
+
+// Waits until the page has started: the creation handler has filled every result.
+export async function waitForStart(page) {
+  await page.waitForFunction((names) => names.every((n) => {
+    const e = document.getElementById(n);
+    return e !== null && e.textContent !== '';
+  }), {}, kResults);
+}
+
+// The batch tool's ten texts for each table, with "." as the decimal symbol (the C locale).
+export function batchResults(tables) {
+  const input = tables.map((t) => t.join(' ')).join('\n') + '\n';
+  const output = execFileSync(batchTool, [], { input, env: { ...process.env, LC_ALL: 'C' } });
+  return output.toString('utf8').trimEnd().split('\n').map((line) => line.split('\t').slice(4));
 }
 
 // The texts the page shows: four counts, two totals, ten results, and whether a message is up.
