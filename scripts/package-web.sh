@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the page in Release with emscripten (installing what is missing) and packs it into
-# build/web-package/effectmaten-VERSION-web.zip: effectmaten.html, a Dutch read-me and the
-# licence. Prints the path of the zip.
+# build/web-package/effectmaten-VERSION-web.zip: effectmaten.html, the folder effectmaten-web/
+# that puts the page on a web server as an installable app that works offline, a Dutch read-me
+# and the licence. Prints the path of the zip.
 # EFFECTMATEN_PACKAGE_BUILD_DIR names another build folder than build/web-package; one that is
 # configured already (the test command's WebAssembly build) is used as it is.
 set -euo pipefail
@@ -26,6 +27,8 @@ staging="$build/$name"
 rm -rf "$staging" "$build/$name.zip"
 mkdir -p "$staging"
 cp "$build/web/effectmaten.html" "$staging/effectmaten.html"
+node "$root/web/hosting/make_hosting_folder.mjs" "$build/web/effectmaten.html" \
+    "$root/web/page/icon.svg" "$version" "$staging/effectmaten-web"
 to_crlf "$root/packaging/web/LEESMIJ.txt" "$staging/LEESMIJ.txt"
 to_crlf "$root/LICENSE" "$staging/LICENSE.txt"
 zip_reproducibly "$build" "$name"

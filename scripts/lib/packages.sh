@@ -64,11 +64,13 @@ BENCH_PEER_PACKAGES=(speedcrunch qalculate-gtk imagemagick)
 # What the fuzz targets need: clang with libFuzzer and the sanitizer run-times.
 FUZZ_PACKAGES=(cmake ninja-build clang libclang-rt-dev)
 
-# What building the page needs: emscripten (with its clang and node) and CMake.
-WEB_BUILD_PACKAGES=(emscripten cmake ninja-build nodejs)
+# What building the page needs: emscripten (with its clang and node) and CMake, and
+# rsvg-convert to draw the hosted page's icons from the SVG.
+WEB_BUILD_PACKAGES=(emscripten cmake ninja-build nodejs librsvg2-bin)
 
 # What the page's end-to-end checks need: Chromium, node and npm (for puppeteer-core and
-# axe-core, pinned in tests/web/package-lock.json), and unzip for the packaged page. Debian's
-# npm is a package of its own; a node from elsewhere brings its own npm, which Debian's would
-# conflict with, so npm is asked for only where the command is missing.
-WEB_TEST_PACKAGES=(chromium nodejs unzip)
+# axe-core, pinned in tests/web/package-lock.json), unzip for the packaged page, and
+# rsvg-convert to make the hosting folder again. Debian's npm is a package of its own; a node
+# from elsewhere brings its own npm, which Debian's would conflict with, so npm is asked for
+# only where the command is missing.
+WEB_TEST_PACKAGES=(chromium nodejs unzip librsvg2-bin)
