@@ -98,9 +98,10 @@ describe('accessibility', () => {
     }
   });
 
-  for (const size of [{ width: 1024, height: 600 }, { width: 360, height: 740 }]) {
-    test(`axe-core finds no violation (${size.width} wide), nor with the message up`, async () => {
-      const session = await openPage({ fragment: kFragment, ...size });
+  const sizes = [{ width: 1024, height: 600 }, { width: 360, height: 740 }];
+  for (const [size, colorScheme] of sizes.flatMap((s) => [[s, 'light'], [s, 'dark']])) {
+    test(`axe-core finds no violation (${size.width} wide, ${colorScheme}), nor with the message up`, async () => {
+      const session = await openPage({ fragment: kFragment, ...size, colorScheme });
       try {
         await session.page.evaluate(axeSource);
         const run = () => session.page.evaluate(async () => {
@@ -119,4 +120,60 @@ describe('accessibility', () => {
       }
     });
   }
+});
+
+describe('colour scheme', () => {
+  // The colours the user sees of the window, a field, a read-only total and the message.
+  async function colours(colorScheme) {
+    const session = await openPage({ fragment: kFragment, colorScheme });
+    try {
+      const read = () => session.page.evaluate(() => {
+        const style = (e) => getComputedStyle(e);
+        const of = (e) => ({ text: style(e).color, background: style(e).backgroundColor });
+        const dialog = document.querySelector('dialog.message[open]');
+        return {
+          page: of(document.documentElement),
+          field: of(document.getElementById('IndexAanEdit')),
+          total: of(document.getElementById('IndexTotaalEdit')),
+          result: style(document.getElementById('RRLabel')).color,
+          message: dialog === null ? null : of(dialog),
+        };
+      });
+      const window = await read();
+      await setClipboard(session.browser, 'x');
+      await enterField(session.page, 'RefAfEdit');
+      await pasteWithKeyboard(session.page);
+      await settle(session.page);
+      return { ...window, message: (await read()).message };
+    } finally {
+      await session.close();
+    }
+  }
+
+  // Relative luminance, 0 for black to 1 for white, of a computed "rgb(r, g, b)".
+  function luminance(colour) {
+    const [r, g, b] = colour.match(/[\d.]+/g).slice(0, 3).map((c) => {
+      const v = Number(c) / 255;
+      return v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4;
+    });
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+  }
+
+  test('the page, its fields and the message follow the system\'s light or dark scheme', async () => {
+    const light = await colours('light');
+    const dark = await colours('dark');
+    assert.notEqual(light.message, null, 'the message is up');
+    assert.notEqual(dark.message, null, 'the message is up');
+    for (const [what, l, d] of [
+      ['page', light.page, dark.page], ['field', light.field, dark.field],
+      ['total', light.total, dark.total], ['message', light.message, dark.message],
+    ]) {
+      assert.ok(luminance(l.background) > 0.6, `${what}: light background ${l.background}`);
+      assert.ok(luminance(l.text) < 0.1, `${what}: light text ${l.text}`);
+      assert.ok(luminance(d.background) < 0.1, `${what}: dark background ${d.background}`);
+      assert.ok(luminance(d.text) > 0.6, `${what}: dark text ${d.text}`);
+    }
+    assert.ok(luminance(light.result) < 0.1 && luminance(dark.result) > 0.6,
+      `results: ${light.result} / ${dark.result}`);
+  });
 });

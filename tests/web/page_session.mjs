@@ -23,7 +23,7 @@ export const kResults = ['I_RiscLabel', 'R_RiscLabel', 'ARRLabel', 'RRLabel', 'R
 
 // Opens the page; `language` is the browser's language list, `fragment` the link's fragment.
 export async function openPage({ language = 'en-US', fragment = '', width = 1024, height = 600,
-  deviceScaleFactor = 1 } = {}) {
+  deviceScaleFactor = 1, colorScheme = 'light' } = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'effectmaten-web-'));
   const browser = await puppeteer.launch({
     executablePath: chromium,
@@ -45,6 +45,7 @@ export async function openPage({ language = 'en-US', fragment = '', width = 1024
       record.consoleErrors.push(`${message.type()}: ${message.text()}`);
   });
   page.on('pageerror', (error) => record.pageErrors.push(String(error)));
+  await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: colorScheme }]);
   const url = pageUrl + fragment;
   await page.goto(url);
   await waitForStart(page);

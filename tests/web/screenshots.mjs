@@ -1,5 +1,6 @@
-// Makes docs/screenshot-web.png (desktop width) and docs/screenshot-web-phone.png (360 x 740)
-// of the page with a table filled in through its link.
+// Makes docs/screenshot-web.png (desktop width), docs/screenshot-web-phone.png (360 x 740) and
+// docs/screenshot-web-dark.png (desktop width, a dark system) of the page with a table filled in
+// through its link.
 // Usage: EFFECTMATEN_HTML=... node tests/web/screenshots.mjs DOCS_FOLDER
 import path from 'node:path';
 import { openPage } from './page_session.mjs';
@@ -8,6 +9,7 @@ const docs = process.argv[2];
 const shots = [
   { file: 'screenshot-web.png', width: 1024, height: 480, deviceScaleFactor: 1 },
   { file: 'screenshot-web-phone.png', width: 360, height: 740, deviceScaleFactor: 2 },
+  { file: 'screenshot-web-dark.png', width: 1024, height: 480, deviceScaleFactor: 1, colorScheme: 'dark' },
 ];
 for (const shot of shots) {
   const session = await openPage({ language: 'nl-NL', fragment: '#15-85-30-70', ...shot });
