@@ -53,7 +53,8 @@ describe('the folder as packaged', () => {
     const hosted = fs.readFileSync(path.join(folder, 'index.html'), 'utf8');
     const additions = [
       '<link rel="manifest" href="manifest.webmanifest">\n',
-      /<meta name="theme-color" content="#[0-9a-f]{6}">\n/,
+      /<meta name="theme-color" media="\(prefers-color-scheme: light\)" content="#[0-9a-f]{6}">\n/,
+      /<meta name="theme-color" media="\(prefers-color-scheme: dark\)" content="#[0-9a-f]{6}">\n/,
       /<script>\n[^<]*navigator\.serviceWorker\.register\('service-worker\.js'\)[^<]*<\/script>\n/,
     ];
     let stripped = hosted.replace(policyOf(hosted), policyOf(file));
@@ -198,7 +199,17 @@ describe('the folder on a web host', () => {
       .join(', ')})`;
     assert.equal(rgb(data.background_color), background);
     assert.equal(rgb(data.theme_color), background);
-    assert.equal(await page.$eval('meta[name="theme-color"]', (m) => m.content), data.theme_color);
+    // The page's theme colour is its background in either scheme.
+    for (const scheme of ['light', 'dark']) {
+      await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
+      const [theme, shown] = await page.evaluate((media) => [
+        document.querySelector(`meta[name="theme-color"][media="${media}"]`).content,
+        getComputedStyle(document.documentElement).backgroundColor,
+      ], `(prefers-color-scheme: ${scheme})`);
+      assert.equal(rgb(theme), shown, scheme);
+      if (scheme === 'light') assert.equal(theme, data.theme_color);
+    }
+    await page.emulateMediaFeatures([]);
     const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
     assert.deepEqual(installabilityErrors, []);
   });

@@ -11,8 +11,10 @@ import { fileURLToPath, pathToFileURL } from 'node:url';
 const here = path.dirname(fileURLToPath(import.meta.url));
 
 // The page's background in page.css: the window around an installed page and its splash screen
-// take it, so that they show no seam with the page.
+// take it, so that they show no seam with the page. The manifest has the light one; the page's
+// theme colour follows the system's scheme.
 const kPageBackground = '#f0f0f0';
+const kDarkPageBackground = '#1f1f1f';
 
 const kIcons = [
   { src: 'icon-192.png', size: 192, purpose: 'any' },
@@ -91,7 +93,8 @@ function insertBefore(html, mark, text) {
 function hostedPage(html) {
   const registration = fs.readFileSync(path.join(here, 'register_service_worker.js'), 'utf8');
   let page = insertBefore(html, '</head>', '<link rel="manifest" href="manifest.webmanifest">\n' +
-    `<meta name="theme-color" content="${kPageBackground}">\n`);
+    `<meta name="theme-color" media="(prefers-color-scheme: light)" content="${kPageBackground}">\n` +
+    `<meta name="theme-color" media="(prefers-color-scheme: dark)" content="${kDarkPageBackground}">\n`);
   page = insertBefore(page, '</body>', `<script>\n${registration}</script>\n`);
   const meta = /(<meta http-equiv="Content-Security-Policy" content=")[^"]*(">)/;
   if (!meta.test(page)) fail('the page has no Content-Security-Policy');
