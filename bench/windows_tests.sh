@@ -64,7 +64,7 @@ done
 echo "== Starting a test program that runs no case, $runs times each way"
 prefix=$build/wine-prefix
 calc_tests=("$build/tests/calc/calc_tests.exe" --gtest_filter=-*)
-linux_batch=$build/tests/windows/linux-batch/batch/effectmaten-batch
+linux_batch=$build/tests/linux-batch/batch/effectmaten-batch
 for _ in $(seq "$runs"); do
     WINEPREFIX="$prefix" "$wineserver" -k 2>/dev/null || true
     WINEPREFIX="$prefix" "$wineserver" -w 2>/dev/null || true

@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "fuzz_failure.h"
-#include "tests/extended/hardware_comparison.h"
-#include "tests/extended/random_operands.h"
+#include "tests/extended/support/hardware_comparison.h"
+#include "tests/extended/support/random_operands.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     unsigned char bytes[20] = {};

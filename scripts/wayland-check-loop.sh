@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Runs the Wayland end-to-end check (tests/ui/e2e_wayland.sh) again and again, every other run with
-# every core kept busy by a bounded busy loop, and counts passes, failures and crashes: a race in
-# the Wayland plugin showed up about once in 25 runs on a loaded machine. A failed run's backtrace,
-# core file and protocol log are kept in build/wayland-check-loop/run-N (EFFECTMATEN_LOOP_DIR
-# instead of build/wayland-check-loop, for two loops at once).
+# Runs the Wayland end-to-end check (tests/qt/app/e2e_wayland.sh) again and again, every other run
+# with every core kept busy by a bounded busy loop, and counts passes, failures and crashes: a race
+# in the Wayland plugin showed up about once in 25 runs on a loaded machine. A failed run's
+# backtrace, core file and protocol log are kept in build/wayland-check-loop/run-N
+# (EFFECTMATEN_LOOP_DIR instead of build/wayland-check-loop, for two loops at once).
 # Usage: scripts/wayland-check-loop.sh [RUNS [path/to/effectmaten]]
 #   RUNS 100 unless given; the program is built into build/test if not given.
 set -uo pipefail
@@ -44,8 +44,8 @@ for run in $(seq "$runs"); do
         done
     fi
     folder="$kept/run-$run"
-    if EFFECTMATEN_EVIDENCE_DIR="$folder" timeout 280 "$root/tests/ui/e2e_wayland.sh" "$program" \
-        >"$kept/run-$run.log" 2>&1; then
+    if EFFECTMATEN_EVIDENCE_DIR="$folder" timeout 280 "$root/tests/qt/app/e2e_wayland.sh" \
+        "$program" >"$kept/run-$run.log" 2>&1; then
         passed=$((passed + 1))
         rm -f "$kept/run-$run.log"
         outcome=passed

@@ -13,8 +13,8 @@ evidence="$root/build/wayland-menu-stress"
 source "$root/scripts/lib/x_server.sh"
 begin_session
 trap end_session EXIT
-source "$root/tests/ui/crash_evidence.sh"
-source "$root/tests/ui/weston_session.sh"
+source "$root/tests/qt/app/crash_evidence.sh"
+source "$root/tests/qt/app/weston_session.sh"
 
 start_x_server --logs "$work" || exit 1
 export LC_ALL=C

@@ -14,7 +14,7 @@
 #include <random>
 
 #include "calc/extended_fields.h"
-#include "tests/extended/mpfr_fields.h"
+#include "tests/extended/support/mpfr_fields.h"
 
 namespace {
 

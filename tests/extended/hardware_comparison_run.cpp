@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "tests/extended/hardware_comparison.h"
-#include "tests/extended/random_operands.h"
+#include "tests/extended/support/hardware_comparison.h"
+#include "tests/extended/support/random_operands.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {

@@ -1,13 +1,13 @@
 // The software type gives the x87's bits: a quick run over every kind of
 // operand pair (scripts/extended-hardware.sh runs millions).
-#include "tests/extended/hardware_comparison.h"
+#include "tests/extended/support/hardware_comparison.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
 
-#include "tests/extended/random_operands.h"
+#include "tests/extended/support/random_operands.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "calc/correct_log_exp.h"
-#include "tests/extended/describe_fields.h"
+#include "tests/extended/support/describe_fields.h"
 
 namespace {
 

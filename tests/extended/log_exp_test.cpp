@@ -8,8 +8,8 @@
 
 #include "calc/correct_log_exp.h"
 #include "calc/extended.h"
-#include "tests/extended/describe_fields.h"
-#include "tests/extended/mpfr_fields.h"
+#include "tests/extended/support/describe_fields.h"
+#include "tests/extended/support/mpfr_fields.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Extended fields to and from MPFR numbers, and the two functions in MPFR.
-#include "tests/extended/mpfr_fields.h"
+#include "tests/extended/support/mpfr_fields.h"
 
 #include <mpfr.h>
 

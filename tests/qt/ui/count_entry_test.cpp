@@ -11,7 +11,7 @@
 #include <QWindow>
 #include <memory>
 
-#include "form_access.h"
+#include "support/form_access.h"
 #include "support/modal_recorder.h"
 #include "qt/ui/main_window.h"
 

@@ -6,9 +6,9 @@
 set -u
 program=$1
 here=${BASH_SOURCE[0]%/*}
-source "$here/../../scripts/lib/require_tools.sh"
+source "$here/../../../scripts/lib/require_tools.sh"
 require_tools Xvfb xdotool xprop xwininfo xclip openbox import compare
-source "$here/../../scripts/lib/x_server.sh"
+source "$here/../../../scripts/lib/x_server.sh"
 source "$here/checks.sh"
 
 begin_session

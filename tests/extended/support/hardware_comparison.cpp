@@ -1,5 +1,5 @@
 // Runs each operation in the software type and on the x87 and compares.
-#include "tests/extended/hardware_comparison.h"
+#include "tests/extended/support/hardware_comparison.h"
 
 #include "calc/soft_extended.h"
 #include "calc/x87_extended.h"

@@ -5,7 +5,7 @@
 #include <QMap>
 #include <QTest>
 
-#include "form_access.h"
+#include "support/form_access.h"
 #include "support/modal_recorder.h"
 #include "qt/ui/main_window.h"
 

@@ -5,7 +5,7 @@
 # Usage: end_to_end.sh PREFIX effectmaten.exe read_main_window.exe LINUX_BATCH_TOOL
 # Exit status 77 (skip) when a tool is missing, unless CI is set: then 1.
 set -uo pipefail
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)"
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 source "$root/scripts/lib/require_tools.sh"
 source "$root/scripts/lib/x_server.sh"
 source "$root/scripts/lib/wine_prefix.sh"

@@ -5,7 +5,7 @@
 
 #include "calc/kruistabel.h"
 #include "calc/result_texts.h"
-#include "form_access.h"
+#include "support/form_access.h"
 #include "qt/ui/text_width.h"
 #include "qt/ui/main_window.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "calc/extended_fields.h"
-#include "tests/extended/describe_fields.h"
+#include "tests/extended/support/describe_fields.h"
 
 // Every operation on (a, b): the four basic operations both ways round, the
 // square roots, negation, the absolute value and every comparison. Empty when

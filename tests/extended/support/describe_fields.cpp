@@ -1,5 +1,5 @@
 // Extended values in test messages.
-#include "tests/extended/describe_fields.h"
+#include "tests/extended/support/describe_fields.h"
 
 #include <cstdio>
 

@@ -8,7 +8,7 @@
 #include <QTest>
 #include <cmath>
 
-#include "form_access.h"
+#include "support/form_access.h"
 #include "support/modal_recorder.h"
 #include "qt/ui/main_window.h"
 

@@ -1,5 +1,5 @@
 // Operands spread over every kind of value and every hard place of rounding.
-#include "tests/extended/random_operands.h"
+#include "tests/extended/support/random_operands.h"
 
 #include <cstring>
 

@@ -16,7 +16,7 @@
 #include "qt/app/guarded_application.h"
 #include "qt/app/startup.h"
 #include "qt/dialogs/application_window.h"
-#include "form_access.h"
+#include "support/form_access.h"
 #include "support/modal_recorder.h"
 #include "qt/ui/default_error_display.h"
 #include "qt/ui/main_window.h"

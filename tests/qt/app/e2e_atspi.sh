@@ -7,12 +7,12 @@ program=$1
 batch=$2
 here=${BASH_SOURCE[0]%/*}
 python=/usr/bin/python3  # Debian's, which has pyatspi; not whatever python3 comes first on PATH
-source "$here/../../scripts/lib/require_tools.sh"
+source "$here/../../../scripts/lib/require_tools.sh"
 require_tools Xvfb openbox xprop xdotool xclip dbus-daemon
 [ -x /usr/libexec/at-spi-bus-launcher ] || missing "at-spi2-core is not installed"
 "$python" -c 'import pyatspi' 2>/dev/null || missing "python3-pyatspi is not installed"
 
-source "$here/../../scripts/lib/x_server.sh"
+source "$here/../../../scripts/lib/x_server.sh"
 begin_session
 trap end_session EXIT
 start_x_server --window-manager openbox --logs "$work" || exit 1

@@ -9,7 +9,7 @@ program=$(realpath "$1")
 platform=$2
 evidence=${EFFECTMATEN_EVIDENCE_DIR:-$PWD/pixels-$platform-failure}
 here=${BASH_SOURCE[0]%/*}
-source "$here/../../scripts/lib/require_tools.sh"
+source "$here/../../../scripts/lib/require_tools.sh"
 require_tools Xvfb xdotool xwininfo import compare
 case "$platform" in
     x11) require_tools openbox xprop; window_manager=openbox ;;
@@ -21,8 +21,8 @@ case "$platform" in
         ;;
     *) echo "usage: $0 path/to/effectmaten x11|wayland" >&2; exit 2 ;;
 esac
-source "$here/../../scripts/lib/x_server.sh"
-source "$here/../pixels/same_pixels.sh"
+source "$here/../../../scripts/lib/x_server.sh"
+source "$here/../../pixels/same_pixels.sh"
 
 begin_session
 trap end_session EXIT

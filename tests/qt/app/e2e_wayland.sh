@@ -11,12 +11,12 @@ set -u
 program=$(realpath "$1")
 evidence=${EFFECTMATEN_EVIDENCE_DIR:-$PWD/e2e_wayland-failure}
 here=${BASH_SOURCE[0]%/*}
-source "$here/../../scripts/lib/require_tools.sh"
+source "$here/../../../scripts/lib/require_tools.sh"
 require_tools Xvfb weston weston-debug xdotool import compare gdb
 compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so" >/dev/null ||
     missing "Qt's Wayland plugin (qt6-wayland) is not installed"
 
-source "$here/../../scripts/lib/x_server.sh"
+source "$here/../../../scripts/lib/x_server.sh"
 source "$here/checks.sh"
 begin_session
 source "$here/crash_evidence.sh"

@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "form_access.h"
+#include "support/form_access.h"
 #include "qt/app/startup.h"
 #include "qt/ui/main_window.h"
 
