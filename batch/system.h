@@ -21,7 +21,8 @@ void prepareStandardStreams();
 std::vector<std::string> commandLineArguments(int argc, char** argv);
 
 // The user's decimal symbol: from the C library's locale (LC_ALL, LC_NUMERIC,
-// LANG) on POSIX, from the user's regional settings on Windows.
+// LANG) on POSIX, from the user's regional settings on Windows (defined in
+// windows/regional_settings.cpp, which the window program shares).
 DecimalSeparator userDecimalSeparator();
 
 enum class WaitFor { Input, Output };

@@ -6,10 +6,10 @@
 #include <shellapi.h>
 
 #include <cerrno>
-#include <string_view>
 
 #include "batch/system.h"
-#include "win32/text_encoding.h"
+#include "windows/regional_settings.h"
+#include "windows/text_encoding.h"
 
 void prepareStandardStreams() {
     // The C run-time opens them in text mode, which writes "\r\n" for "\n"
@@ -31,14 +31,8 @@ std::vector<std::string> commandLineArguments(int argc, char** argv) {
     return arguments;
 }
 
-// The decimal symbol of the user's regional settings, in UTF-8.
-DecimalSeparator userDecimalSeparator() {
-    // The setting holds at most three characters; the rest is room to spare.
-    wchar_t symbol[16] = {};
-    const int length = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, symbol, 16);
-    if (length <= 1) return {};  // failed, or an empty setting
-    return DecimalSeparator(narrowed(std::wstring_view(symbol, static_cast<std::size_t>(length - 1))));
-}
+// userDecimalSeparator() is the Windows platform library's (windows/regional_settings.cpp): the
+// window reads the same symbol.
 
 void waitUntilReady(int, WaitFor) {
     // The C run-time's descriptors never block nor report EAGAIN; should one

@@ -13,7 +13,7 @@
 #include "calc/result_texts.h"
 #include "win32/application_window.h"
 #include "win32/main_window.h"
-#include "win32/text_encoding.h"
+#include "windows/text_encoding.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include "win32/application_window.h"
 #include "win32/modal_state.h"
-#include "win32/text_encoding.h"
 #include "window_model/error_display.h"
+#include "windows/text_encoding.h"
 
 namespace {
 

@@ -16,12 +16,13 @@
 #include "win32/default_error_display.h"
 #include "win32/message_dialog.h"
 #include "win32/modal_state.h"
-#include "win32/text_encoding.h"
 #include "win32/window_class.h"
 #include "win32/window_density.h"
 #include "win32/window_text.h"
 #include "window_model/control_captions.h"
 #include "window_model/window_scale.h"
+#include "windows/regional_settings.h"
+#include "windows/text_encoding.h"
 
 namespace wd = window_description;
 
@@ -336,13 +337,7 @@ void TForm1::FormCreate() { model_->FormCreate(); }
 
 void TForm1::Calc() { model_->Calc(); }
 
-void TForm1::readDecimalSeparator() {
-    wchar_t symbol[8] = {};
-    const int length =
-        GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, symbol, std::size(symbol));
-    const std::wstring_view setting(symbol, length > 0 ? static_cast<std::size_t>(length - 1) : 0);
-    model_->setDecimalSeparator(DecimalSeparator(narrowed(setting)));
-}
+void TForm1::readDecimalSeparator() { model_->setDecimalSeparator(userDecimalSeparator()); }
 
 void TForm1::showResultText(std::size_t index, std::string_view text) {
     HWND field = resultFields_[index];

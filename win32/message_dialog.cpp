@@ -12,10 +12,10 @@
 #include "win32/application_window.h"
 #include "win32/default_error_display.h"
 #include "win32/modal_state.h"
-#include "win32/text_encoding.h"
 #include "win32/window_class.h"
 #include "win32/window_density.h"
 #include "window_model/message_layout.h"
+#include "windows/text_encoding.h"
 
 namespace ml = message_layout;
 namespace md = message_dialog;

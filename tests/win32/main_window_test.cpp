@@ -17,10 +17,10 @@
 #include "shown_main_window.h"
 #include "win32/application_window.h"
 #include "win32/message_dialog.h"
-#include "win32/text_encoding.h"
 #include "win32/window_text.h"
 #include "window_model/window_description.h"
 #include "window_model/window_scale.h"
+#include "windows/text_encoding.h"
 
 namespace wd = window_description;
 using count_entry::CountField;

@@ -10,11 +10,11 @@
 #include <string_view>
 
 #include "win32/main_window.h"
-#include "win32/text_encoding.h"
 #include "win32/window_density.h"
 #include "win32/window_text.h"
 #include "window_model/window_description.h"
 #include "window_model/window_scale.h"
+#include "windows/text_encoding.h"
 
 namespace wd = window_description;
 

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "batch/system.h"
-#include "win32/text_encoding.h"
+#include "windows/text_encoding.h"
 
 namespace {
 
@@ -55,7 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
                     SymbolCase{"MiddleDot", L"\u00B7", "\xC2\xB7"},
                     SymbolCase{"ArabicDecimalSeparator", L"\u066B", "\xD9\xAB"},
                     // Only the first character of a longer setting is written.
-                    SymbolCase{"TwoCharacters", L",-", ","}),
+                    SymbolCase{"TwoCharacters", L",-", ","},
+                    // The longest setting Windows takes is read whole, not refused as too long.
+                    SymbolCase{"ThreeCharacters", L"\u00B7--", "\xC2\xB7"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct WriteErrorCase {

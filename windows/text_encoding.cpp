@@ -1,5 +1,5 @@
 // UTF-8 to and from UTF-16 through the system's own conversion.
-#include "win32/text_encoding.h"
+#include "windows/text_encoding.h"
 
 #include <windows.h>
 
