@@ -10,7 +10,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "win32/focus_memory.h"
+#include "win32/result_label.h"
+#include "win32/scroll_area.h"
+#include "win32/text_width.h"
+#include "win32/window_font.h"
 #include "window_model/count_entry.h"
 #include "window_model/window_description.h"
 
@@ -53,7 +59,7 @@ class TForm1 {
     double scale() const { return scale_; }
 
     // How far the contents are scrolled, in pixels, when the window is smaller than they are.
-    POINT scrollPosition() const { return {scrollX_, scrollY_}; }
+    POINT scrollPosition() const { return scrollArea_.position(); }
 
     // Puts a result's whole text on the clipboard, as its context menu's "Kopiëren" does.
     void copyResult(std::size_t index) const;
@@ -68,37 +74,24 @@ class TForm1 {
     void buildControls();
     void layOutAt(int pixelsPerInch);
     void changeDensity(int pixelsPerInch, const RECT& suggestedFrame);
-    void releaseDrawingObjects();
-    void showResultText(std::size_t index, std::string_view text);
-    void updateScrollBars();
-    void scrollBy(int dx, int dy);
-    void scrollWith(int bar, WORD request);
-    std::optional<LRESULT> handleResultMessage(HWND field, std::size_t index, UINT message,
-                                               WPARAM wParam, LPARAM lParam);
-    HWND lastCountField() const;
     void enteredCountField(HWND field);
-    void showResultMenu(HWND field, std::size_t index, LPARAM where);
+    ResultLabel* resultLabelOf(HWND control);
 
     HWND window_ = nullptr;
     int pixelsPerInch_ = window_description::kDesignPixelsPerInch;
     double scale_ = 1.0;
     bool built_ = false;
-    std::array<HFONT, 4> fonts_ = {};  // by style bits: plain, bold, underline, bold and underlined
-    HDC measuring_ = nullptr;          // measures result texts in the plain font
+    WindowFonts fonts_;          // at the density the window is laid out at
+    TextWidth resultTextWidth_;  // in the plain one of those fonts
+    ScrollArea scrollArea_;
+    FocusMemory focus_;
     std::array<HWND, window_description::kControls.size()> controls_ = {};
     std::array<HWND, 4> countEdits_ = {};
     std::array<HWND, 2> totalEdits_ = {};
-    std::array<HWND, 10> resultFields_ = {};
-    std::array<int, 10> resultRightEdges_ = {};
+    std::vector<ResultLabel> resultLabels_;  // in the order of the results
     // What screen readers call each control, and where it stands; empty for captions.
     std::array<std::wstring, window_description::kControls.size()> accessibleNames_;
     std::array<std::wstring, window_description::kControls.size()> accessibleDescriptions_;
-    HWND savedFocus_ = nullptr;  // the control that has the focus while the window is active
-    HWND lastCount_ = nullptr;   // the count field the user was last in
-    // The contents' size, and how far they are scrolled when the window is smaller.
-    int contentWidth_ = 0, contentHeight_ = 0;
-    int scrollX_ = 0, scrollY_ = 0;
-    bool updatingScrollBars_ = false;
     std::unique_ptr<View> view_;
     std::unique_ptr<count_entry::CountEntry> model_;
 };

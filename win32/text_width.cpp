@@ -1,0 +1,30 @@
+// Texts measured in a memory device context that holds the font.
+#include "win32/text_width.h"
+
+TextWidth::TextWidth() : dc_(CreateCompatibleDC(nullptr)) {}
+
+TextWidth::~TextWidth() {
+    if (dc_ == nullptr) return;
+    if (originalFont_ != nullptr) SelectObject(dc_, originalFont_);
+    DeleteDC(dc_);
+}
+
+void TextWidth::setFont(HFONT font) {
+    const HGDIOBJ previous = SelectObject(dc_, font);
+    if (originalFont_ == nullptr) originalFont_ = previous;
+    TEXTMETRICW metrics = {};
+    GetTextMetricsW(dc_, &metrics);
+    lineHeight_ = metrics.tmHeight;
+}
+
+int TextWidth::of(const std::wstring& text) const {
+    SIZE extent = {0, 0};
+    GetTextExtentPoint32W(dc_, text.c_str(), static_cast<int>(text.size()), &extent);
+    return extent.cx;
+}
+
+SIZE textExtent(HFONT font, const std::wstring& text) {
+    TextWidth width;
+    width.setFont(font);
+    return {width.of(text), width.lineHeight()};
+}
