@@ -82,7 +82,7 @@ class TForm1 {
     double scale_ = 1.0;
     bool built_ = false;
     WindowFonts fonts_;          // at the density the window is laid out at
-    TextWidth resultTextWidth_;  // in the plain one of those fonts
+    TextWidth resultTextWidth_;  // in the plain one of those fonts, which it holds: goes first
     ScrollArea scrollArea_;
     FocusMemory focus_;
     std::array<HWND, window_description::kControls.size()> controls_ = {};

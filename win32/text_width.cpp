@@ -3,23 +3,16 @@
 
 TextWidth::TextWidth() : dc_(CreateCompatibleDC(nullptr)) {}
 
-TextWidth::~TextWidth() {
-    if (dc_ == nullptr) return;
-    if (originalFont_ != nullptr) SelectObject(dc_, originalFont_);
-    DeleteDC(dc_);
-}
-
 void TextWidth::setFont(HFONT font) {
-    const HGDIOBJ previous = SelectObject(dc_, font);
-    if (originalFont_ == nullptr) originalFont_ = previous;
+    SelectObject(dc_.get(), font);
     TEXTMETRICW metrics = {};
-    GetTextMetricsW(dc_, &metrics);
+    GetTextMetricsW(dc_.get(), &metrics);
     lineHeight_ = metrics.tmHeight;
 }
 
 int TextWidth::of(const std::wstring& text) const {
     SIZE extent = {0, 0};
-    GetTextExtentPoint32W(dc_, text.c_str(), static_cast<int>(text.size()), &extent);
+    GetTextExtentPoint32W(dc_.get(), text.c_str(), static_cast<int>(text.size()), &extent);
     return extent.cx;
 }
 

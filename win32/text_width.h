@@ -3,16 +3,16 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
+#include <type_traits>
 
 // Making a device context costs more than the rest of showing a result text, so the result
 // labels share one, kept with their font selected.
 class TextWidth {
   public:
+    // A memory device context like the screen's, in the system font until setFont().
     TextWidth();
-    ~TextWidth();
-    TextWidth(const TextWidth&) = delete;
-    TextWidth& operator=(const TextWidth&) = delete;
 
     // Measures in `font` from now on; the caller keeps the font while it does.
     void setFont(HFONT font);
@@ -23,8 +23,10 @@ class TextWidth {
     int lineHeight() const { return lineHeight_; }
 
   private:
-    HDC dc_ = nullptr;
-    HGDIOBJ originalFont_ = nullptr;
+    struct DeleteDc {
+        void operator()(HDC dc) const { DeleteDC(dc); }
+    };
+    std::unique_ptr<std::remove_pointer_t<HDC>, DeleteDc> dc_;
     int lineHeight_ = 0;
 };
 
