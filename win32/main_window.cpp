@@ -78,11 +78,11 @@ struct ControlStyle {
     DWORD exStyle;
 };
 ControlStyle styleOf(const wd::Control& c) {
-    if (c.kind == wd::Kind::Edit) {
+    if (wd::isEditField(c.kind)) {
         const DWORD tabStop = c.tabOrder == wd::kNoTabStop ? 0 : WS_TABSTOP;
         return {WC_EDITW, ES_LEFT | ES_AUTOHSCROLL | tabStop, WS_EX_CLIENTEDGE};
     }
-    if (c.style & wd::kRightJustify) return {WC_EDITW, ES_RIGHT | ES_READONLY | ES_AUTOHSCROLL, 0};
+    if (c.kind == wd::Kind::Result) return {WC_EDITW, ES_RIGHT | ES_READONLY | ES_AUTOHSCROLL, 0};
     return {WC_STATICW, SS_LEFT | SS_NOPREFIX, 0};
 }
 
@@ -224,11 +224,11 @@ void TForm1::buildControls() {
             accessibleDescriptions_[i] =
                 widened(control_captions::accessibleDescriptionOf(*captions));
         }
-        if (c.kind == wd::Kind::Edit || (c.style & wd::kRightJustify)) {
+        if (wd::holdsValue(c.kind)) {
             SetWindowSubclass(control, fieldProcedure, kFieldSubclassId,
                               reinterpret_cast<DWORD_PTR>(this));
         }
-        if (c.role == wd::EditRole::Count) {
+        if (c.kind == wd::Kind::Count) {
             SendMessageW(control, EM_LIMITTEXT, wd::kCountMaxLength, 0);
             // No input method: typed text comes in as characters the key rule judges.
             ImmAssociateContext(control, nullptr);
@@ -271,15 +271,15 @@ void TForm1::layOutAt(int pixelsPerInch) {
         HFONT font = fonts[c.style & (wd::kBold | wd::kUnderline)];
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         int left = scaled(c.edge), width = scaled(c.width), height = scaled(c.height);
-        if (c.kind == wd::Kind::Label) {
+        if (!wd::isEditField(c.kind)) {
             // Labels take the size of their text; a scaled font may need a pixel more height.
             const SIZE extent = textExtent(font, windowText(control));
-            width = extent.cx + ((c.style & wd::kRightJustify) ? kCaretRoom : 0);
+            width = extent.cx + (c.kind == wd::Kind::Result ? kCaretRoom : 0);
             height = std::max(height, static_cast<int>(extent.cy));
             if (c.style & wd::kRightJustify) left -= width;
         }
         // A new font gives an edit control the margins of that font: results have none.
-        if (c.style & wd::kRightJustify)
+        if (c.kind == wd::Kind::Result)
             SendMessageW(control, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
         SetWindowPos(control, nullptr, left, scaled(c.top), width, height,
                      SWP_NOZORDER | SWP_NOACTIVATE);
