@@ -191,8 +191,7 @@ void TForm1::buildControls(double scale) {
             case wd::Kind::Total: {
                 // The text is set before any handler is connected, so building raises no change.
                 auto* edit = new QLineEdit(fromUtf8(c.text), content_);
-                edit->setGeometry(scaled(c.edge), scaled(c.top), scaled(c.width),
-                                  scaled(c.height));
+                edit->setGeometry(scaled(c.edge), scaled(c.top), scaled(c.width), scaled(c.height));
                 if (c.kind == wd::Kind::Count) {
                     edit->setMaxLength(wd::kCountMaxLength);
                     // Typed text must pass the key filter: no input method gets a way of its own
