@@ -6,12 +6,10 @@
 
 extern "C" {
 
-// Adds one control of the window description to the page, in creation order. `narrowRow`,
-// `narrowColumn` and `narrowSpan` place it in its band's grid when the page is narrow.
-void effectmaten_page_add_control(int kind, const char* name, const char* text, int style, int role,
-                                  int tabOrder, int edge, int top, int width, int height, int band,
-                                  int narrowRow, int narrowColumn, int narrowSpan,
-                                  const char* accessibleName, const char* accessibleDescription);
+// Adds one control of the window description to the page, in creation order: `record` is its
+// JSON object (page_record.h), with its kind and style by name and its places in the designed
+// and in the narrow layout.
+void effectmaten_page_add_control(const char* record);
 // The content's designed size and the page heading, once every control has been added.
 void effectmaten_page_finish_layout(const char* heading, int contentWidth, int contentHeight);
 // The fields Tab visits, in order; called once per field.
@@ -32,11 +30,12 @@ void effectmaten_page_focus_field(const char* name);
 // The four counts of the table, as the page's link fragment.
 void effectmaten_page_set_fragment(const char* fragment);
 
-// A modal message, built piece by piece and then shown: its title and icon, the text in runs
-// (`marked` underlines a run's one character), and its buttons in order, each with its own runs.
-void effectmaten_page_begin_message(const char* kind, const char* title, int icon);
+// A modal message, built piece by piece and then shown: its title and icon (by name, "" for
+// none), the text in runs (`marked` underlines a run's one character), and its buttons in order,
+// each with its own runs (`closes` when pressing it closes the message: all but Help).
+void effectmaten_page_begin_message(const char* kind, const char* title, const char* icon);
 void effectmaten_page_add_message_text(const char* text, int marked);
-void effectmaten_page_add_button(const char* name, int result, int isDefault, int isCancel,
+void effectmaten_page_add_button(const char* name, int closes, int isDefault, int isCancel,
                                  unsigned accelerator);
 void effectmaten_page_add_button_text(const char* text, int marked);
 void effectmaten_page_show_message();

@@ -1,20 +1,10 @@
 // The JavaScript functions the C++ side calls (page_bridge.h), each with its C declaration
-// above it. They turn pointers into strings and hand over to the page script (page.js).
+// above it. They turn pointers into strings (and a record into its object) and hand over to the
+// page script (page.js).
 mergeInto(LibraryManager.library, {
-  // void effectmaten_page_add_control(int kind, const char* name, const char* text, int style,
-  //     int role, int tabOrder, int edge, int top, int width, int height, int band,
-  //     int narrowRow, int narrowColumn, int narrowSpan, const char* accessibleName,
-  //     const char* accessibleDescription);
-  effectmaten_page_add_control: function (kind, name, text, style, role, tabOrder, edge, top,
-                                          width, height, band, narrowRow, narrowColumn,
-                                          narrowSpan, accessibleName, accessibleDescription) {
-    effectmatenPage.addControl({
-      kind: kind, name: UTF8ToString(name), text: UTF8ToString(text), style: style, role: role,
-      tabOrder: tabOrder, edge: edge, top: top, width: width, height: height, band: band,
-      narrowRow: narrowRow, narrowColumn: narrowColumn, narrowSpan: narrowSpan,
-      accessibleName: UTF8ToString(accessibleName),
-      accessibleDescription: UTF8ToString(accessibleDescription),
-    });
+  // void effectmaten_page_add_control(const char* record);
+  effectmaten_page_add_control: function (record) {
+    effectmatenPage.addControl(JSON.parse(UTF8ToString(record)));
   },
   // void effectmaten_page_finish_layout(const char* heading, int contentWidth, int contentHeight);
   effectmaten_page_finish_layout: function (heading, contentWidth, contentHeight) {
@@ -56,18 +46,18 @@ mergeInto(LibraryManager.library, {
   effectmaten_page_set_fragment: function (fragment) {
     effectmatenPage.setFragment(UTF8ToString(fragment));
   },
-  // void effectmaten_page_begin_message(const char* kind, const char* title, int icon);
+  // void effectmaten_page_begin_message(const char* kind, const char* title, const char* icon);
   effectmaten_page_begin_message: function (kind, title, icon) {
-    effectmatenPage.beginMessage(UTF8ToString(kind), UTF8ToString(title), icon);
+    effectmatenPage.beginMessage(UTF8ToString(kind), UTF8ToString(title), UTF8ToString(icon));
   },
   // void effectmaten_page_add_message_text(const char* text, int marked);
   effectmaten_page_add_message_text: function (text, marked) {
     effectmatenPage.addMessageText(UTF8ToString(text), marked !== 0);
   },
-  // void effectmaten_page_add_button(const char* name, int result, int isDefault, int isCancel,
+  // void effectmaten_page_add_button(const char* name, int closes, int isDefault, int isCancel,
   //                                  unsigned accelerator);
-  effectmaten_page_add_button: function (name, result, isDefault, isCancel, accelerator) {
-    effectmatenPage.addButton(UTF8ToString(name), result, isDefault !== 0, isCancel !== 0,
+  effectmaten_page_add_button: function (name, closes, isDefault, isCancel, accelerator) {
+    effectmatenPage.addButton(UTF8ToString(name), closes !== 0, isDefault !== 0, isCancel !== 0,
                               accelerator >>> 0);
   },
   // void effectmaten_page_add_button_text(const char* text, int marked);
