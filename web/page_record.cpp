@@ -54,7 +54,12 @@ JsonObject& JsonObject::flag(std::string_view key, bool set) {
     return *this;
 }
 
-std::string JsonObject::str() const { return fields_.empty() ? "{}" : fields_ + '}'; }
+std::string JsonObject::str() const {
+    if (fields_.empty()) return "{}";
+    std::string object = fields_;
+    object += '}';
+    return object;
+}
 
 std::string_view kindName(window_description::Kind kind) {
     switch (kind) {
