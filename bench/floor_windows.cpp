@@ -40,10 +40,10 @@ class SameWidgetsWindow : public QWidget {
         scrollArea->setWidget(content);
 
         for (const wd::Control& c : wd::kControls) {
-            if (c.kind == wd::Kind::Edit) {
+            if (wd::isEditField(c.kind)) {
                 auto* edit = new QLineEdit(fromUtf8(c.text), content);
                 edit->setGeometry(c.edge, c.top, c.width, c.height);
-                if (c.role == wd::EditRole::Count) {
+                if (c.kind == wd::Kind::Count) {
                     edit->setMaxLength(wd::kCountMaxLength);
                     counts_.push_back(edit);
                     connect(edit, &QLineEdit::textChanged, this, [this] { recompute(); });
@@ -63,7 +63,7 @@ class SameWidgetsWindow : public QWidget {
             }
             label->adjustSize();
             label->move(c.edge, c.top);
-            if (c.style & wd::kRightJustify) results_.push_back({label, c.edge});
+            if (c.kind == wd::Kind::Result) results_.push_back({label, c.edge});
         }
         resize(wd::kClientWidth, wd::kClientHeight);
         move(wd::kFrameLeft, wd::kFrameTop);

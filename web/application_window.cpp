@@ -1,7 +1,7 @@
 // The application title in the page: document.title.
 #include "web/application_window.h"
 
-#include "web/page_bridge.h"
+#include "web/page_calls.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ std::string& storedTitle() {
 
 void setApplicationTitle(std::string_view title) {
     storedTitle() = std::string(title);
-    effectmaten_page_set_title(storedTitle().c_str());
+    page::setTitle(storedTitle());
 }
 
 const std::string& applicationTitle() { return storedTitle(); }

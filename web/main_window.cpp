@@ -8,18 +8,12 @@
 #include "web/default_error_display.h"
 #include "web/fragment_link.h"
 #include "web/message_dialog.h"
-#include "web/page_bridge.h"
+#include "web/page_calls.h"
 #include "web/page_layout.h"
-#include "window_model/control_captions.h"
+#include "web/page_record.h"
 #include "window_model/window_description.h"
 
 namespace wd = window_description;
-
-namespace {
-
-std::string nulTerminated(std::string_view text) { return std::string(text); }
-
-}  // namespace
 
 // The window as count entry sees it.
 class TForm1::View : public count_entry::CountEntryView {
@@ -27,32 +21,25 @@ class TForm1::View : public count_entry::CountEntryView {
     explicit View(TForm1& form) : form_(form) {}
 
     std::string countText(count_entry::CountField field) const override {
-        const std::string name = nulTerminated(count_entry::nameOf(field));
-        std::string text(effectmaten_page_field_text_length(name.c_str()), '\0');
-        effectmaten_page_field_text(name.c_str(), text.data(), text.size() + 1);
-        return text;
+        return page::fieldText(count_entry::nameOf(field));
     }
 
     // Setting an input's value raises no event in the page, so the change handler runs here,
     // nested, and only for a different text.
     void setCountText(count_entry::CountField field, std::string_view text) override {
         if (countText(field) == text) return;
-        effectmaten_page_set_field_text(nulTerminated(count_entry::nameOf(field)).c_str(),
-                                        nulTerminated(text).c_str());
+        page::setFieldText(count_entry::nameOf(field), text);
         form_.model_->IndexAanEditChange(field);
     }
 
     void showTotals(std::string_view indexTotaal, std::string_view refTotaal) override {
-        effectmaten_page_set_text(nulTerminated(wd::kTotalEditNames[0]).c_str(),
-                                  nulTerminated(indexTotaal).c_str());
-        effectmaten_page_set_text(nulTerminated(wd::kTotalEditNames[1]).c_str(),
-                                  nulTerminated(refTotaal).c_str());
+        page::setText(wd::kTotalEditNames[0], indexTotaal);
+        page::setText(wd::kTotalEditNames[1], refTotaal);
     }
 
     void showResults(const ResultTexts& texts) override {
         for (std::size_t i = 0; i < texts.size(); ++i)
-            effectmaten_page_set_text(nulTerminated(wd::kResultLabelNames[i]).c_str(),
-                                      texts[i].c_str());
+            page::setText(wd::kResultLabelNames[i], texts[i]);
     }
 
     // The page has no nested event loop: the message is shown, and everything the handler
@@ -65,8 +52,7 @@ class TForm1::View : public count_entry::CountEntryView {
     void showApplicationTitle(std::string_view title) override { setApplicationTitle(title); }
 
     void focusFirstCountField() override {
-        effectmaten_page_focus_field(
-            nulTerminated(count_entry::nameOf(count_entry::kCountFields.front())).c_str());
+        page::focusField(count_entry::nameOf(count_entry::kCountFields.front()));
     }
 
   private:
@@ -87,29 +73,13 @@ TForm1::~TForm1() = default;
 
 void TForm1::buildControls() {
     const page_layout::NarrowPlaces places = page_layout::narrowPlaces();
-    for (std::size_t i = 0; i < wd::kControls.size(); ++i) {
-        const wd::Control& c = wd::kControls[i];
-        const page_layout::NarrowPlace& place = places[i];
-        // Screen readers name a field or result by its row caption and column heading.
-        std::string name;
-        std::string description;
-        if (const auto captions = control_captions::captionsOf(c)) {
-            name = control_captions::accessibleNameOf(*captions);
-            description = control_captions::accessibleDescriptionOf(*captions);
-        }
-        effectmaten_page_add_control(
-            static_cast<int>(c.kind), nulTerminated(c.name).c_str(), nulTerminated(c.text).c_str(),
-            c.style, static_cast<int>(c.role), c.tabOrder, c.edge, c.top, c.width, c.height,
-            place.band, place.row, place.column, place.span, name.c_str(), description.c_str());
-    }
-    effectmaten_page_finish_layout(nulTerminated(wd::kCaption).c_str(), wd::kContentWidth,
-                                   wd::kContentHeight);
-    for (const std::string_view stop : count_entry::kTabChain)
-        effectmaten_page_add_tab_stop(nulTerminated(stop).c_str());
+    for (std::size_t i = 0; i < wd::kControls.size(); ++i)
+        page::addControl(page_record::controlRecord(wd::kControls[i], places[i]));
+    page::finishLayout(wd::kCaption, wd::kContentWidth, wd::kContentHeight);
+    for (const std::string_view stop : count_entry::kTabChain) page::addTabStop(stop);
     // The page reports a change by the control's index in the description.
     for (const std::size_t index : wd::kCountEditIndices)
-        effectmaten_page_add_count_field(nulTerminated(wd::kControls[index].name).c_str(),
-                                         static_cast<int>(index), wd::kCountMaxLength);
+        page::addCountField(wd::kControls[index].name, index, wd::kCountMaxLength);
 }
 
 void TForm1::IndexAanEditChange(count_entry::CountField sender) {
@@ -132,5 +102,5 @@ void TForm1::openFragment(std::string_view fragment) {
 
 void TForm1::showFragment() {
     if (!model_->countsValid()) return;
-    effectmaten_page_set_fragment(fragment_link::fragmentOf(model_->kruisTabel()).c_str());
+    page::setFragment(fragment_link::fragmentOf(model_->kruisTabel()));
 }

@@ -4,7 +4,8 @@
 #include <string>
 
 #include "web/application_window.h"
-#include "web/page_bridge.h"
+#include "web/page_calls.h"
+#include "web/page_record.h"
 
 namespace {
 
@@ -26,26 +27,18 @@ void addRuns(std::string_view text, AddRun addRun) {
 
 void ShowMessageTitled(std::string_view kind, std::string_view message, std::string_view title,
                        std::uint8_t dialogType, ButtonSet buttons) {
-    const std::string kindText(kind);
-    const std::string titleText(title);
-    effectmaten_page_begin_message(kindText.c_str(), titleText.c_str(),
-                                   static_cast<int>(message_dialog::iconOf(dialogType)));
-    addRuns(message, [](const std::string& run, bool marked) {
-        effectmaten_page_add_message_text(run.c_str(), marked ? 1 : 0);
-    });
+    page::beginMessage(kind, title, page_record::iconName(message_dialog::iconOf(dialogType)));
+    addRuns(message, page::addMessageText);
     const auto defaultKind = message_dialog::defaultButtonKindOf(buttons);
     const auto cancelKind = message_dialog::cancelButtonKindOf(buttons);
     for (const std::size_t kind : message_dialog::buttonKindsOf(buttons)) {
         const message_dialog::ButtonKind& button = message_dialog::kButtonKinds[kind];
         const std::string caption = message_dialog::dutchCaptionOf(kind);
-        effectmaten_page_add_button(std::string(button.name).c_str(), button.result,
-                                    defaultKind == kind ? 1 : 0, cancelKind == kind ? 1 : 0,
-                                    static_cast<unsigned>(message_dialog::acceleratorOf(caption)));
-        addRuns(caption, [](const std::string& run, bool marked) {
-            effectmaten_page_add_button_text(run.c_str(), marked ? 1 : 0);
-        });
+        page::addButton(button.name, button.result != mrNone, defaultKind == kind,
+                        cancelKind == kind, message_dialog::acceleratorOf(caption));
+        addRuns(caption, page::addButtonText);
     }
-    effectmaten_page_show_message();
+    page::showMessage();
 }
 
 void ShowDutchMessage(std::string_view message, std::uint8_t dialogType, ButtonSet buttons,

@@ -22,10 +22,6 @@ struct Row {
     std::vector<std::size_t> members;
 };
 
-int rightEdgeOf(const wd::Control& c) {
-    return (c.style & wd::kRightJustify) ? c.edge : c.edge + c.width;
-}
-
 std::vector<Row> designRows() {
     std::array<std::size_t, kControlCount> order{};
     for (std::size_t i = 0; i < kControlCount; ++i) order[i] = i;
@@ -38,7 +34,7 @@ std::vector<Row> designRows() {
         if (rows.empty() || c.top >= rows.back().bottom) rows.push_back({c.top, c.top, false, {}});
         Row& row = rows.back();
         row.bottom = std::max(row.bottom, c.top + c.height);
-        row.holdsValues = row.holdsValues || control_captions::holdsValue(c);
+        row.holdsValues = row.holdsValues || wd::holdsValue(c.kind);
         row.members.push_back(i);
     }
     return rows;
@@ -67,8 +63,8 @@ NarrowPlaces narrowPlaces() {
         for (const Row* row : bands[band])
             for (const std::size_t i : row->members) {
                 const wd::Control& c = wd::kControls[i];
-                if (control_captions::holdsValue(c)) {
-                    columnRights.push_back(rightEdgeOf(c));
+                if (wd::holdsValue(c.kind)) {
+                    columnRights.push_back(wd::rightEdgeOf(c));
                     if (const auto captions = control_captions::captionsOf(c))
                         for (const wd::Control& caption : wd::kControls)
                             if (caption.text == captions->row) captionEdge = caption.edge;
@@ -80,7 +76,7 @@ NarrowPlaces narrowPlaces() {
         const int columnCount = std::max<int>(1, static_cast<int>(columnRights.size()));
         // A control's column: the first whose right edge is at or beyond the control's anchor.
         auto columnOf = [&columnRights](const wd::Control& c) {
-            const int anchor = (c.style & wd::kRightJustify) ? c.edge - 1 : c.edge;
+            const int anchor = wd::columnAnchorOf(c);
             const auto at = std::lower_bound(columnRights.begin(), columnRights.end(), anchor + 1);
             return 1 + static_cast<int>(std::min<std::ptrdiff_t>(
                            at - columnRights.begin(),
@@ -92,7 +88,7 @@ NarrowPlaces narrowPlaces() {
             bool captionLine = false;
             for (const std::size_t i : row->members) {
                 const wd::Control& c = wd::kControls[i];
-                if (!control_captions::holdsValue(c) && c.edge == captionEdge) {
+                if (!wd::holdsValue(c.kind) && c.edge == captionEdge) {
                     places[i] = {static_cast<int>(band), line, 1, columnCount};
                     captionLine = true;
                 }
@@ -101,7 +97,7 @@ NarrowPlaces narrowPlaces() {
             bool valueLine = false;
             for (const std::size_t i : row->members) {
                 const wd::Control& c = wd::kControls[i];
-                if (!control_captions::holdsValue(c) && c.edge == captionEdge) continue;
+                if (!wd::holdsValue(c.kind) && c.edge == captionEdge) continue;
                 places[i] = {static_cast<int>(band), line, columnOf(c), 1};
                 valueLine = true;
             }

@@ -50,11 +50,11 @@ struct ControlStyle {
     DWORD exStyle;
 };
 ControlStyle styleOf(const wd::Control& c) {
-    if (c.kind == wd::Kind::Edit) {
+    if (wd::isEditField(c.kind)) {
         const DWORD tabStop = c.tabOrder == wd::kNoTabStop ? 0 : WS_TABSTOP;
         return {WC_EDITW, ES_LEFT | ES_AUTOHSCROLL | tabStop, WS_EX_CLIENTEDGE};
     }
-    if (c.style & wd::kRightJustify) return {WC_EDITW, ES_RIGHT | ES_READONLY | ES_AUTOHSCROLL, 0};
+    if (c.kind == wd::Kind::Result) return {WC_EDITW, ES_RIGHT | ES_READONLY | ES_AUTOHSCROLL, 0};
     return {WC_STATICW, SS_LEFT | SS_NOPREFIX, 0};
 }
 
@@ -182,11 +182,11 @@ void TForm1::buildControls() {
             accessibleDescriptions_[i] =
                 widened(control_captions::accessibleDescriptionOf(*captions));
         }
-        if (c.kind == wd::Kind::Edit || (c.style & wd::kRightJustify)) {
+        if (wd::holdsValue(c.kind)) {
             SetWindowSubclass(control, fieldProcedure, kFieldSubclassId,
                               reinterpret_cast<DWORD_PTR>(this));
         }
-        if (c.role == wd::EditRole::Count) {
+        if (c.kind == wd::Kind::Count) {
             SendMessageW(control, EM_LIMITTEXT, wd::kCountMaxLength, 0);
             // No input method: typed text comes in as characters the key rule judges.
             ImmAssociateContext(control, nullptr);
@@ -233,7 +233,7 @@ void TForm1::layOutAt(int pixelsPerInch) {
             place = result->placeRightEdge(scaled(c.edge), scaled(c.top), scaled(c.height));
         } else {
             int width = scaled(c.width), height = scaled(c.height);
-            if (c.kind == wd::Kind::Label) {
+            if (c.kind == wd::Kind::Caption) {
                 // Captions take the size of their text; a scaled font may need a pixel more.
                 const SIZE extent = textExtent(font, windowText(control));
                 width = extent.cx;

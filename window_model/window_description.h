@@ -21,18 +21,26 @@ inline constexpr int kFrameTop = 100;
 inline constexpr int kClientWidth = 688;
 inline constexpr int kClientHeight = 296;
 
-enum class Kind : std::uint8_t { Label, Edit };
+// What a control is to the window, whichever toolkit draws it.
+enum class Kind : std::uint8_t {
+    Caption,  // static text: a heading, a column heading or a row's caption
+    Count,    // a field for one count of the table: filtered, limited, drives the calculation
+    Total,    // a field that shows a group's total; Tab passes it by
+    Result,   // one of the ten result texts, a point estimate or an interval (by its column)
+};
 
+constexpr bool isEditField(Kind kind) { return kind == Kind::Count || kind == Kind::Total; }
+// Fields and results carry values; a caption gives them their meaning.
+constexpr bool holdsValue(Kind kind) { return kind != Kind::Caption; }
+
+// How a control's text is drawn. Alignment is the design's too: it says where `edge` is.
 enum Style : std::uint8_t {
     kPlain = 0,
     kBold = 1 << 0,
     kUnderline = 1 << 1,
-    // A label that keeps its right edge when its text changes; `edge` is then that right edge.
+    // Text that keeps its right edge when it changes; `edge` is then that right edge.
     kRightJustify = 1 << 2,
 };
-
-// Roles of edit fields; counts are filtered, limited and drive the calculation.
-enum class EditRole : std::uint8_t { None, Count, Total };
 
 inline constexpr int kNoTabStop = -1;
 inline constexpr int kCountMaxLength = 6;
@@ -40,30 +48,42 @@ inline constexpr int kCountMaxLength = 6;
 struct Control {
     Kind kind;
     std::string_view name;
-    int edge;  // left edge, or the right edge of a right-justified label
+    int edge;  // left edge, or the right edge of right-justified text
     int top;
-    int width;  // of an edit field; a label takes the width of its text
+    int width;  // of an edit field; other controls take the width of their text
     int height;
     std::string_view text;
     std::uint8_t style;
-    EditRole role;
     int tabOrder;  // position in the Tab chain, or kNoTabStop
 };
 
-constexpr Control label(std::string_view name, int left, int top, int width, std::string_view text,
-                        std::uint8_t style = kPlain) {
-    return {Kind::Label, name,  left,           top,       width, kTextHeight,
-            text,        style, EditRole::None, kNoTabStop};
+// The design's right edge of the control (for text, as wide as designed).
+constexpr int rightEdgeOf(const Control& c) {
+    return (c.style & kRightJustify) ? c.edge : c.edge + c.width;
+}
+
+// The column the control stands in: its left edge, or the last pixel of right-justified text
+// (whose left edge moves with the text).
+constexpr int columnAnchorOf(const Control& c) {
+    return (c.style & kRightJustify) ? c.edge - 1 : c.edge;
+}
+
+constexpr Control caption(std::string_view name, int left, int top, int width,
+                          std::string_view text, std::uint8_t style = kPlain) {
+    return {Kind::Caption, name, left, top, width, kTextHeight, text, style, kNoTabStop};
+}
+
+constexpr Control countEdit(std::string_view name, int left, int top, int tabOrder) {
+    return {Kind::Count, name, left, top, 121, 21, "0", kPlain, tabOrder};
+}
+
+constexpr Control totalEdit(std::string_view name, int left, int top) {
+    return {Kind::Total, name, left, top, 121, 21, "0", kPlain, kNoTabStop};
 }
 
 // Result labels start empty: the first calculation fills them before the window is shown.
 constexpr Control resultLabel(std::string_view name, int right, int top) {
-    return {Kind::Label, name,          right,          top,       0, kTextHeight,
-            "",          kRightJustify, EditRole::None, kNoTabStop};
-}
-
-constexpr Control edit(std::string_view name, int left, int top, EditRole role, int tabOrder) {
-    return {Kind::Edit, name, left, top, 121, 21, "0", kPlain, role, tabOrder};
+    return {Kind::Result, name, right, top, 0, kTextHeight, "", kRightJustify, kNoTabStop};
 }
 
 inline constexpr int kPointEstimateRight = 398;
@@ -71,37 +91,37 @@ inline constexpr int kIntervalRight = 582;
 
 // In creation order: the table of counts, the bold header row, then the six result rows.
 inline constexpr std::array kControls = {
-    label("Label13", 368, 8, 50, "Uitkomst", kBold | kUnderline),
-    label("Label10", 280, 24, 46, "Aanwezig"),
-    label("Label11", 408, 24, 37, "Afwezig"),
-    label("Label12", 536, 24, 30, "Totaal"),
-    edit("IndexAanEdit", 280, 40, EditRole::Count, 0),
-    edit("IndexAfEdit", 408, 40, EditRole::Count, 1),
-    edit("IndexTotaalEdit", 536, 40, EditRole::Total, kNoTabStop),
-    label("Label1", 8, 48, 53, "Indexgroep"),
-    edit("RefAanEdit", 280, 64, EditRole::Count, 2),
-    edit("RefAfEdit", 408, 64, EditRole::Count, 3),
-    edit("RefTotaalEdit", 536, 64, EditRole::Total, kNoTabStop),
-    label("Label2", 8, 72, 76, "Referentiegroep"),
+    caption("Label13", 368, 8, 50, "Uitkomst", kBold | kUnderline),
+    caption("Label10", 280, 24, 46, "Aanwezig"),
+    caption("Label11", 408, 24, 37, "Afwezig"),
+    caption("Label12", 536, 24, 30, "Totaal"),
+    countEdit("IndexAanEdit", 280, 40, 0),
+    countEdit("IndexAfEdit", 408, 40, 1),
+    totalEdit("IndexTotaalEdit", 536, 40),
+    caption("Label1", 8, 48, 53, "Indexgroep"),
+    countEdit("RefAanEdit", 280, 64, 2),
+    countEdit("RefAfEdit", 408, 64, 3),
+    totalEdit("RefTotaalEdit", 536, 64),
+    caption("Label2", 8, 72, 76, "Referentiegroep"),
 
-    label("Label3", 8, 104, 58, "Parameter", kBold),
-    label("Uitkomst", 352, 104, 50, "Uitkomst", kBold),
-    label("Label14", 472, 104, 170, "95% betrouwbaarheidsinterval", kBold),
+    caption("Label3", 8, 104, 58, "Parameter", kBold),
+    caption("Uitkomst", 352, 104, 50, "Uitkomst", kBold),
+    caption("Label14", 472, 104, 170, "95% betrouwbaarheidsinterval", kBold),
 
-    label("Label4", 8, 144, 195, "Kans op uitkomst (risico) in de indexgroep"),
+    caption("Label4", 8, 144, 195, "Kans op uitkomst (risico) in de indexgroep"),
     resultLabel("I_RiscLabel", kPointEstimateRight, 144),
-    label("Label5", 8, 168, 214, "Kans op uitkomst (risico) in de referentiegroep"),
+    caption("Label5", 8, 168, 214, "Kans op uitkomst (risico) in de referentiegroep"),
     resultLabel("R_RiscLabel", kPointEstimateRight, 168),
-    label("Label6", 8, 192, 138, "Absolute risicoreductie (ARR)"),
+    caption("Label6", 8, 192, 138, "Absolute risicoreductie (ARR)"),
     resultLabel("ARRLabel", kPointEstimateRight, 192),
     resultLabel("ARRBILabel", kIntervalRight, 192),
-    label("Label7", 8, 216, 88, "Relatief risico (RR)"),
+    caption("Label7", 8, 216, 88, "Relatief risico (RR)"),
     resultLabel("RRLabel", kPointEstimateRight, 216),
     resultLabel("RRBILabel", kIntervalRight, 216),
-    label("Label8", 8, 240, 143, "Relatieve risicoreductie (RRR)"),
+    caption("Label8", 8, 240, 143, "Relatieve risicoreductie (RRR)"),
     resultLabel("RRRLabel", kPointEstimateRight, 240),
     resultLabel("RRRBILabel", kIntervalRight, 240),
-    label("Label9", 8, 264, 144, "Number needed to treat (NNT)"),
+    caption("Label9", 8, 264, 144, "Number needed to treat (NNT)"),
     resultLabel("NNTLabel", kPointEstimateRight, 264),
     resultLabel("NNTBILabel", kIntervalRight, 264),
 };
@@ -139,12 +159,12 @@ inline constexpr auto kResultLabelIndices = controlIndicesOf(kResultLabelNames);
 
 namespace detail {
 
-// True when the indices name, in creation order, exactly the controls the predicate picks.
-template <std::size_t N, typename Picks>
-constexpr bool namesEveryControlThat(const std::array<std::size_t, N>& indices, Picks picks) {
+// True when the indices name, in creation order, exactly the controls of that kind.
+template <std::size_t N>
+constexpr bool namesEveryControlOf(const std::array<std::size_t, N>& indices, Kind kind) {
     std::size_t found = 0;
     for (std::size_t i = 0; i < kControls.size(); ++i) {
-        if (!picks(kControls[i])) continue;
+        if (kControls[i].kind != kind) continue;
         bool listed = false;
         for (const std::size_t index : indices) listed = listed || index == i;
         if (!listed) return false;
@@ -153,24 +173,28 @@ constexpr bool namesEveryControlThat(const std::array<std::size_t, N>& indices, 
     return found == N;
 }
 
+// Every front end shows a result at its right edge, so a growing text grows to the left.
+constexpr bool everyResultIsRightJustified() {
+    for (const Control& c : kControls)
+        if (c.kind == Kind::Result && !(c.style & kRightJustify)) return false;
+    return true;
+}
+
 }  // namespace detail
 
-static_assert(detail::namesEveryControlThat(
-                  kCountEditIndices, [](const Control& c) { return c.role == EditRole::Count; }),
+static_assert(detail::namesEveryControlOf(kCountEditIndices, Kind::Count),
               "kCountEditNames must name every count field");
-static_assert(detail::namesEveryControlThat(
-                  kTotalEditIndices, [](const Control& c) { return c.role == EditRole::Total; }),
+static_assert(detail::namesEveryControlOf(kTotalEditIndices, Kind::Total),
               "kTotalEditNames must name every total field");
-static_assert(detail::namesEveryControlThat(
-                  kResultLabelIndices, [](const Control& c) { return (c.style & kRightJustify) != 0; }),
+static_assert(detail::namesEveryControlOf(kResultLabelIndices, Kind::Result),
               "kResultLabelNames must name every result label");
+static_assert(detail::everyResultIsRightJustified(), "a result keeps its right edge");
 
 // The area the controls need: the furthest right and bottom edge of any control as designed.
 constexpr int contentExtent(bool horizontal) {
     int extent = 0;
     for (const Control& c : kControls) {
-        const int farEdge =
-            horizontal ? ((c.style & kRightJustify) ? c.edge : c.edge + c.width) : c.top + c.height;
+        const int farEdge = horizontal ? rightEdgeOf(c) : c.top + c.height;
         if (farEdge > extent) extent = farEdge;
     }
     return extent;

@@ -162,44 +162,53 @@ void TForm1::buildControls(double scale) {
     for (std::size_t i = 0; i < wd::kControls.size(); ++i) {
         const wd::Control& c = wd::kControls[i];
         QWidget* widget = nullptr;
-        if (c.style & wd::kRightJustify) {
-            // Result labels size themselves to their text and grow to the left.
-            auto* label = new ResultLabel(content_);
-            label->setText(fromUtf8(c.text));
-            label->placeRightEdge(scaled(c.edge), scaled(c.top));
-            widget = label;
-        } else if (c.kind == wd::Kind::Label) {
-            auto* label = new QLabel(fromUtf8(c.text), content_);
-            if (c.style & (wd::kBold | wd::kUnderline)) {
-                QFont font = label->font();
-                font.setBold(c.style & wd::kBold);
-                font.setUnderline(c.style & wd::kUnderline);
-                label->setFont(font);
+        switch (c.kind) {
+            case wd::Kind::Result: {
+                // Result labels size themselves to their text and grow to the left.
+                auto* label = new ResultLabel(content_);
+                label->setText(fromUtf8(c.text));
+                label->placeRightEdge(scaled(c.edge), scaled(c.top));
+                widget = label;
+                break;
             }
-            label->setTextFormat(Qt::PlainText);
-            label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            // Captions size themselves to their text.
-            label->adjustSize();
-            label->move(scaled(c.edge), scaled(c.top));
-            widget = label;
-        } else {
-            // The text is set before any handler is connected, so building raises no change.
-            auto* edit = new QLineEdit(fromUtf8(c.text), content_);
-            edit->setGeometry(scaled(c.edge), scaled(c.top), scaled(c.width), scaled(c.height));
-            if (c.role == wd::EditRole::Count) {
-                edit->setMaxLength(wd::kCountMaxLength);
-                // Typed text must pass the key filter: no input method gets a way of its own in,
-                // and what one commits all the same is typed through the filter.
-                edit->setAttribute(Qt::WA_InputMethodEnabled, false);
-                edit->installEventFilter(this);
-                connect(edit, &QLineEdit::textChanged, this,
-                        [this, edit] { IndexAanEditChange(edit); });
+            case wd::Kind::Caption: {
+                auto* label = new QLabel(fromUtf8(c.text), content_);
+                if (c.style & (wd::kBold | wd::kUnderline)) {
+                    QFont font = label->font();
+                    font.setBold(c.style & wd::kBold);
+                    font.setUnderline(c.style & wd::kUnderline);
+                    label->setFont(font);
+                }
+                label->setTextFormat(Qt::PlainText);
+                label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+                // Captions size themselves to their text.
+                label->adjustSize();
+                label->move(scaled(c.edge), scaled(c.top));
+                widget = label;
+                break;
             }
-            hideSelectionWithoutFocus(edit);
-            useKeptStandardMenu(edit);
-            // Totals can be clicked into, but Tab passes them by.
-            edit->setFocusPolicy(c.tabOrder == wd::kNoTabStop ? Qt::ClickFocus : Qt::StrongFocus);
-            widget = edit;
+            case wd::Kind::Count:
+            case wd::Kind::Total: {
+                // The text is set before any handler is connected, so building raises no change.
+                auto* edit = new QLineEdit(fromUtf8(c.text), content_);
+                edit->setGeometry(scaled(c.edge), scaled(c.top), scaled(c.width), scaled(c.height));
+                if (c.kind == wd::Kind::Count) {
+                    edit->setMaxLength(wd::kCountMaxLength);
+                    // Typed text must pass the key filter: no input method gets a way of its own
+                    // in, and what one commits all the same is typed through the filter.
+                    edit->setAttribute(Qt::WA_InputMethodEnabled, false);
+                    edit->installEventFilter(this);
+                    connect(edit, &QLineEdit::textChanged, this,
+                            [this, edit] { IndexAanEditChange(edit); });
+                }
+                hideSelectionWithoutFocus(edit);
+                useKeptStandardMenu(edit);
+                // Totals can be clicked into, but Tab passes them by.
+                edit->setFocusPolicy(c.tabOrder == wd::kNoTabStop ? Qt::ClickFocus
+                                                                  : Qt::StrongFocus);
+                widget = edit;
+                break;
+            }
         }
         widget->setObjectName(fromUtf8(c.name));
         // Screen readers name a field or result by its row caption and column heading.

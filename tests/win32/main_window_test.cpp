@@ -86,16 +86,16 @@ TEST_F(MainWindowTest, ControlsAreBuiltFromTheDescriptionWithTheirKindsAndStyles
         EXPECT_EQ(font.lfWeight >= FW_BOLD, (c.style & wd::kBold) != 0);
         EXPECT_EQ(font.lfUnderline != 0, (c.style & wd::kUnderline) != 0);
         EXPECT_EQ(font.lfHeight, -window_scale::fontPixelHeight(form_->scale()));
-        if (c.kind == wd::Kind::Edit) {
+        if (wd::isEditField(c.kind)) {
             EXPECT_STREQ(windowClass, L"Edit");
             EXPECT_TRUE(exStyle & WS_EX_CLIENTEDGE);
             EXPECT_FALSE(style & ES_NOHIDESEL);
             EXPECT_EQ((style & WS_TABSTOP) != 0, c.tabOrder != wd::kNoTabStop);
             const auto limit = SendMessageW(control, EM_GETLIMITTEXT, 0, 0);
-            if (c.role == wd::EditRole::Count) {
+            if (c.kind == wd::Kind::Count) {
                 EXPECT_EQ(limit, wd::kCountMaxLength);
             }
-        } else if (c.style & wd::kRightJustify) {
+        } else if (c.kind == wd::Kind::Result) {
             // Results: read-only, borderless, selectable for copying, no Tab stop.
             EXPECT_STREQ(windowClass, L"Edit");
             EXPECT_TRUE(style & ES_READONLY);
@@ -140,7 +140,7 @@ TEST_F(MainWindowTest, OuterSizeAndControlPlacesAreTheDesignScaledToTheScreen) {
         } else {
             EXPECT_EQ(r.left, scaled(c.edge));
         }
-        if (c.kind == wd::Kind::Edit) {
+        if (wd::isEditField(c.kind)) {
             EXPECT_EQ(r.right - r.left, scaled(c.width));
             EXPECT_EQ(r.bottom - r.top, scaled(c.height));
         } else {

@@ -4,12 +4,6 @@
 'use strict';
 
 const effectmatenPage = (() => {
-  const kEdit = 1;           // window_description::Kind::Edit
-  const kTotal = 2;          // window_description::EditRole::Total
-  const kBold = 1, kUnderline = 2, kRightJustify = 4;
-  const kBackspaceCode = 8;
-  const kIconNames = ['', 'warning', 'error', 'information', 'question'];
-
   let program = null;        // the WebAssembly module, once it runs
 
   function wasmBinary() {
@@ -97,22 +91,24 @@ const effectmatenPage = (() => {
     return bands[index];
   }
 
+  // A control's record: its kind ('caption', 'count', 'total' or 'result'), name, text and style
+  // flags, its designed place and its narrow one, and a field's or result's accessible name.
   function addControl(c) {
     let element;
-    if (c.kind === kEdit) {
+    if (c.kind === 'count' || c.kind === 'total') {
       element = document.createElement('input');
       element.type = 'text';
       element.value = c.text;
       element.autocomplete = 'off';
       element.spellcheck = false;
       element.className = 'control edit';
-      if (c.role === kTotal) {
+      if (c.kind === 'total') {
         element.readOnly = true;
         element.tabIndex = -1;
       } else {
         element.inputMode = 'numeric';
       }
-    } else if (c.style & kRightJustify) {
+    } else if (c.kind === 'result') {
       element = document.createElement('output');
       element.className = 'control result';
       // Results change with every key; a screen reader reads them when asked, as on the desktop.
@@ -123,10 +119,11 @@ const effectmatenPage = (() => {
       element.className = 'control caption';
       element.textContent = c.text;
     }
-    if (c.style & kBold) element.classList.add('bold');
-    if (c.style & kUnderline) element.classList.add('underline');
+    if (c.bold) element.classList.add('bold');
+    if (c.underline) element.classList.add('underline');
+    if (c.rightJustify) element.classList.add('right-justify');
     element.id = c.name;
-    if (c.accessibleName !== '') {
+    if (c.accessibleName !== undefined) {
       element.setAttribute('aria-label', c.accessibleName);
       const description = document.createElement('span');
       description.id = c.name + '-beschrijving';
@@ -248,8 +245,8 @@ const effectmatenPage = (() => {
     message.text.push({ text: text, marked: marked });
   }
 
-  function addButton(name, result, isDefault, isCancel, accelerator) {
-    message.buttons.push({ name: name, result: result, isDefault: isDefault,
+  function addButton(name, closes, isDefault, isCancel, accelerator) {
+    message.buttons.push({ name: name, closes: closes, isDefault: isDefault,
                            isCancel: isCancel, accelerator: accelerator, text: [] });
   }
 
@@ -289,9 +286,9 @@ const effectmatenPage = (() => {
     title.textContent = built.title !== '' ? built.title : document.title;
     const body = document.createElement('div');
     body.className = 'message-body';
-    if (kIconNames[built.icon]) {
+    if (built.icon !== '') {
       const icon = document.createElement('span');
-      icon.className = 'icon icon-' + kIconNames[built.icon];
+      icon.className = 'icon icon-' + built.icon;
       icon.setAttribute('aria-hidden', 'true');
       body.append(icon);
     }
@@ -331,9 +328,9 @@ const effectmatenPage = (() => {
       if (previousFocus instanceof HTMLElement) previousFocus.focus({ preventScroll: true });
       showWaiting();
     }
-    // A button whose result is not 0 closes the message; Help's does not.
+    // A button closes the message when the C++ side says so; Help does not.
     function press(b) {
-      if (b.result !== 0) close();
+      if (b.closes) close();
     }
     // Esc presses the cancel button; without one it does nothing.
     dialog.addEventListener('cancel', (event) => {
@@ -401,7 +398,7 @@ const effectmatenPage = (() => {
         return;
       }
       case 'deleteContentBackward':
-        if (!passes(String.fromCharCode(kBackspaceCode))) event.preventDefault();
+        if (!passes('\b')) event.preventDefault();
         return;
       case 'insertLineBreak':
       case 'insertParagraph':
