@@ -7,7 +7,7 @@
 // One character in UTF-8: the first character of the user's decimal-point
 // setting, or "." when that setting is empty.
 class DecimalSeparator {
-public:
+  public:
     constexpr DecimalSeparator() = default;
 
     // Takes the first UTF-8 character of `setting`; an empty or malformed
@@ -15,8 +15,11 @@ public:
     explicit constexpr DecimalSeparator(std::string_view setting) {
         if (setting.empty()) return;
         const auto lead = static_cast<unsigned char>(setting[0]);
-        std::size_t n = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3
-                                        : (lead >> 3) == 0x1E ? 4 : 0;
+        std::size_t n = lead < 0x80           ? 1
+                        : (lead >> 5) == 0x6  ? 2
+                        : (lead >> 4) == 0xE  ? 3
+                        : (lead >> 3) == 0x1E ? 4
+                                              : 0;
         if (n == 0 || n > setting.size()) return;
         for (std::size_t i = 1; i < n; ++i)
             if ((static_cast<unsigned char>(setting[i]) & 0xC0) != 0x80) return;
@@ -26,7 +29,7 @@ public:
 
     constexpr std::string_view view() const { return {bytes_, size_}; }
 
-private:
+  private:
     char bytes_[4] = {'.', 0, 0, 0};
     std::size_t size_ = 1;
 };

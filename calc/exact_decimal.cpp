@@ -115,13 +115,34 @@ Decimal18 roundTo18DigitsExact(Extended magnitude) {
 }
 
 Decimal18 roundTo18Digits(Extended magnitude) {
-    static constexpr std::uint64_t kPowersOf5[] = {
-        1ull, 5ull, 25ull, 125ull, 625ull, 3125ull, 15625ull, 78125ull, 390625ull, 1953125ull,
-        9765625ull, 48828125ull, 244140625ull, 1220703125ull, 6103515625ull, 30517578125ull,
-        152587890625ull, 762939453125ull, 3814697265625ull, 19073486328125ull,
-        95367431640625ull, 476837158203125ull, 2384185791015625ull, 11920928955078125ull,
-        59604644775390625ull, 298023223876953125ull, 1490116119384765625ull,
-        7450580596923828125ull};
+    static constexpr std::uint64_t kPowersOf5[] = {1ull,
+                                                   5ull,
+                                                   25ull,
+                                                   125ull,
+                                                   625ull,
+                                                   3125ull,
+                                                   15625ull,
+                                                   78125ull,
+                                                   390625ull,
+                                                   1953125ull,
+                                                   9765625ull,
+                                                   48828125ull,
+                                                   244140625ull,
+                                                   1220703125ull,
+                                                   6103515625ull,
+                                                   30517578125ull,
+                                                   152587890625ull,
+                                                   762939453125ull,
+                                                   3814697265625ull,
+                                                   19073486328125ull,
+                                                   95367431640625ull,
+                                                   476837158203125ull,
+                                                   2384185791015625ull,
+                                                   11920928955078125ull,
+                                                   59604644775390625ull,
+                                                   298023223876953125ull,
+                                                   1490116119384765625ull,
+                                                   7450580596923828125ull};
     constexpr int kMaxScale = 27;
 
     // The fast path covers 2^-33 (above 10^-10) up to 2^60 (above 10^18).

@@ -25,6 +25,10 @@ constexpr std::int32_t wrappingSum(std::int32_t a, std::int32_t b) {
 // A table whose totals are the sums of its counts.
 constexpr KruisTabel makeKruisTabel(std::int32_t indexAan, std::int32_t indexAf,
                                     std::int32_t refAan, std::int32_t refAf) {
-    return {indexAan, indexAf, refAan, refAf, wrappingSum(indexAan, indexAf),
+    return {indexAan,
+            indexAf,
+            refAan,
+            refAf,
+            wrappingSum(indexAan, indexAf),
             wrappingSum(refAan, refAf)};
 }

@@ -74,8 +74,7 @@ void appendScientific(std::string& out, const Decimal18& d, DecimalSeparator sep
 // decimals, a third decimal of 5 or more rounding away from zero.
 uint128 hundredths(const Decimal18& d) {
     const int decimals = 17 - d.exponent;  // decimals held by the 18 digits
-    if (decimals <= 2)
-        return static_cast<uint128>(d.digits) * kPowersOf10[2 - decimals];
+    if (decimals <= 2) return static_cast<uint128>(d.digits) * kPowersOf10[2 - decimals];
     const int dropped = decimals - 2;
     if (dropped > 18) return 0;  // below 0.001: nothing reaches the second decimal
     const std::uint64_t unit = kPowersOf10[dropped];

@@ -10,19 +10,7 @@
 
 // Label order: I_RiscLabel, R_RiscLabel, ARRLabel, RRLabel, RRRLabel,
 // NNTLabel, ARRBILabel, RRBILabel, RRRBILabel, NNTBILabel.
-enum ResultIndex {
-    I_Risc,
-    R_Risc,
-    ARR,
-    RR,
-    RRR,
-    NNT,
-    ARRBI,
-    RRBI,
-    RRRBI,
-    NNTBI,
-    kResultCount
-};
+enum ResultIndex { I_Risc, R_Risc, ARR, RR, RRR, NNT, ARRBI, RRBI, RRRBI, NNTBI, kResultCount };
 
 using ResultTexts = std::array<std::string, kResultCount>;
 

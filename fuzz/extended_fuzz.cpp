@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ExtendedFields b = canonicalOperand(bytes + 10);
     if (const auto difference = compareWithHardware(a, b)) fuzzFailure(*difference);
     std::int64_t n = 0;
-    for (int i = 0; i < 8; ++i) n = static_cast<std::int64_t>(static_cast<std::uint64_t>(n) << 8 | bytes[i]);
+    for (int i = 0; i < 8; ++i)
+        n = static_cast<std::int64_t>(static_cast<std::uint64_t>(n) << 8 | bytes[i]);
     if (const auto difference = compareConversionWithHardware(n)) fuzzFailure(*difference);
     return 0;
 }

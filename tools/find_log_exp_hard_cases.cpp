@@ -52,9 +52,9 @@ int main() {
     std::printf("// {function, argument, correctly rounded result, bits after the rounding bit\n");
     std::printf("//  that agree with an exact half}\n");
     for (std::uint64_t k = 1; k < kMultiples; ++k) {
-        consider(true, fromInteger((1ull << 63) + k, -63, false),
-                 kStructuredHardness);  // 1 + k·2^-63
-        consider(true, fromInteger(~0ull - k + 1, -64, false), kStructuredHardness);  // 1 − k·2^-64
+        // Just above and just below 1: 1 + k·2^-63 and 1 − k·2^-64.
+        consider(true, fromInteger((1ull << 63) + k, -63, false), kStructuredHardness);
+        consider(true, fromInteger(~0ull - k + 1, -64, false), kStructuredHardness);
     }
     // Nearly every small multiple of 2^-65 is hard for exp: a spread of them,
     // from 2^-65 up to 2^-25.

@@ -65,8 +65,9 @@ HICON applicationIcon(HINSTANCE instance, bool small) {
 }
 
 HWND createApplicationWindow(HINSTANCE instance) {
-    registerWindowClass(instance, {kApplicationWindowClass, applicationProcedure,
-                                   applicationIcon(instance, false), applicationIcon(instance, true)});
+    registerWindowClass(
+        instance, {kApplicationWindowClass, applicationProcedure, applicationIcon(instance, false),
+                   applicationIcon(instance, true)});
 
     const std::wstring title = applicationTitle();
     // A caption and a system menu make it a taskbar button that can be minimised and restored;

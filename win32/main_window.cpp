@@ -117,9 +117,9 @@ TForm1::TForm1(HWND owner, TForm1** reference, const CreationHandler& onCreate,
       model_(std::make_unique<count_entry::CountEntry>(*view_)) {
     if (reference != nullptr) *reference = this;
     HINSTANCE instance = GetModuleHandleW(nullptr);
-    registerWindowClass(instance, {kMainWindowClass, procedure, applicationIcon(instance, false),
-                                   applicationIcon(instance, true),
-                                   reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)});
+    registerWindowClass(
+        instance, {kMainWindowClass, procedure, applicationIcon(instance, false),
+                   applicationIcon(instance, true), reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)});
     readDecimalSeparator();
 
     // Made at the system's density, or the one asked for; a window that opens on a monitor of

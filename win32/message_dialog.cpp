@@ -178,8 +178,8 @@ LRESULT handleFormMessage(MessageForm& form, HWND window, UINT message, WPARAM w
 LRESULT CALLBACK formProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return guardedProcedure([&]() -> LRESULT {
         if (message == WM_NCCREATE) {
-            auto* form = static_cast<MessageForm*>(
-                reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+            auto* form =
+                static_cast<MessageForm*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
             form->window = window;
             SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
         }

@@ -48,7 +48,8 @@ inline constexpr int kMinButtonHeight = 23;
 inline constexpr int kButtonCaptionPaddingWidth = 16;
 inline constexpr int kButtonCaptionPaddingHeight = 10;
 constexpr Size buttonSizeFor(Size caption) {
-    return {caption.width + kButtonCaptionPaddingWidth, caption.height + kButtonCaptionPaddingHeight};
+    return {caption.width + kButtonCaptionPaddingWidth,
+            caption.height + kButtonCaptionPaddingHeight};
 }
 // The largest size any button asks for, from its caption's measured size.
 Size largestButtonFor(const std::vector<Size>& captions);

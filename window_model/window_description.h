@@ -145,7 +145,8 @@ constexpr std::size_t controlIndexOf(std::string_view name) {
 }
 
 template <std::size_t N>
-constexpr std::array<std::size_t, N> controlIndicesOf(const std::array<std::string_view, N>& names) {
+constexpr std::array<std::size_t, N> controlIndicesOf(
+    const std::array<std::string_view, N>& names) {
     std::array<std::size_t, N> indices{};
     for (std::size_t i = 0; i < N; ++i) indices[i] = controlIndexOf(names[i]);
     return indices;

@@ -34,8 +34,8 @@ int ShowDutchMessage(const QString& message, std::uint8_t dialogType, ButtonSet 
 
 int ShowDutchMessageAt(const QString& message, std::uint8_t dialogType, ButtonSet buttons,
                        std::int32_t helpContext, int x, int y) {
-    const QString title = fromUtf8(message_dialog::shownTitleOf(
-        dialogType, applicationTitle().toStdString()));
+    const QString title =
+        fromUtf8(message_dialog::shownTitleOf(dialogType, applicationTitle().toStdString()));
     const std::unique_ptr<QDialog> dialog(
         BuildDutchMessageDialog(message, title, dialogType, buttons, helpContext, x, y));
     return dialog->exec();

@@ -151,7 +151,8 @@ void MessageForm::layOut() {
     // The buttons are measured with the captions they will show, which are Dutch.
     std::vector<ml::Size> captions;
     for (qsizetype i = 0; i < buttons_.size(); ++i) {
-        const QSize caption = buttons_[i]->fontMetrics().size(Qt::TextShowMnemonic, shownCaptions_[i]);
+        const QSize caption =
+            buttons_[i]->fontMetrics().size(Qt::TextShowMnemonic, shownCaptions_[i]);
         captions.push_back({caption.width(), caption.height()});
     }
     measures.largestButton = ml::largestButtonFor(captions);

@@ -35,8 +35,7 @@ class DecimalSymbolTest : public testing::TestWithParam<LocaleCase> {
     void SetUp() override {
         for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LC_MESSAGES", "LANG"})
             ::unsetenv(variable);
-        for (const auto& [variable, value] : GetParam().environment)
-            ::setenv(variable, value, 1);
+        for (const auto& [variable, value] : GetParam().environment) ::setenv(variable, value, 1);
     }
 };
 
@@ -56,8 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"LC_NUMERIC", "nl_NL.UTF-8"}, {"LC_MESSAGES", "xx_XX.UTF-8"}},
                    ","},
         LocaleCase{"LocaleUnknown", {{"LANG", "xx_XX.UTF-8"}}, "."},
-        LocaleCase{"NotALocaleName", {{"LANG", "!!"}}, "."},
-        LocaleCase{"NoLocaleSet", {}, "."},
+        LocaleCase{"NotALocaleName", {{"LANG", "!!"}}, "."}, LocaleCase{"NoLocaleSet", {}, "."},
         LocaleCase{"CUtf8", {{"LC_ALL", "C.UTF-8"}}, "."},
         LocaleCase{"Posix", {{"LC_ALL", "POSIX"}}, "."},
         LocaleCase{"Modifier", {{"LC_ALL", "nl_NL@euro"}}, ","},

@@ -31,18 +31,43 @@ TEST(CountConversion, AcceptedForms) {
         {"$80000000", -2147483647 - 1},
         {"$000000001", 1},
     };
-    for (const auto& c : cases) EXPECT_EQ(convertCountText(c.text), c.value) << '"' << c.text << '"';
+    for (const auto& c : cases)
+        EXPECT_EQ(convertCountText(c.text), c.value) << '"' << c.text << '"';
 }
 
 TEST(CountConversion, Failures) {
     const char* const cases[] = {
-        "",        " ",       "   ",      "+",       "-",          "$",
-        "7 ",      "1.5",     "1,5",      "1e3",     "abc",        "12a",
-        "1 000",   "\t7",     "+-5",      "--5",     "-$1F",       "+$1F",
-        "$ 1F",    "$1G",     "0x1F",     "2147483648", "-2147483649", "$100000000",
-        "99999999999999999999", ("\xc2\xa0" "7"), "7\n",
+        "",
+        " ",
+        "   ",
+        "+",
+        "-",
+        "$",
+        "7 ",
+        "1.5",
+        "1,5",
+        "1e3",
+        "abc",
+        "12a",
+        "1 000",
+        "\t7",
+        "+-5",
+        "--5",
+        "-$1F",
+        "+$1F",
+        "$ 1F",
+        "$1G",
+        "0x1F",
+        "2147483648",
+        "-2147483649",
+        "$100000000",
+        "99999999999999999999",
+        ("\xc2\xa0"
+         "7"),
+        "7\n",
     };
-    for (const char* text : cases) EXPECT_EQ(convertCountText(text), std::nullopt) << '"' << text << '"';
+    for (const char* text : cases)
+        EXPECT_EQ(convertCountText(text), std::nullopt) << '"' << text << '"';
     EXPECT_EQ(convertCountText(std::string("7\0", 2)), std::nullopt);
 }
 

@@ -89,7 +89,6 @@ void announceDensity(HWND window, int pixelsPerInch, const RECT& suggested) {
 
 class MainWindowDensityTest : public ShownMainWindowTest {
   protected:
-
     // A window made at that density, with the same table typed in as the moved one has.
     std::unique_ptr<TForm1> freshAt(int pixelsPerInch) {
         auto fresh =

@@ -29,7 +29,6 @@ namespace {
 
 class MainWindowTest : public ShownMainWindowTest {
   protected:
-
     HWND field(CountField f) const { return form_->countEdit(f); }
     HWND named(std::string_view name) const { return form_->control(name); }
     std::wstring text(std::string_view name) const { return windowText(named(name)); }
@@ -196,7 +195,8 @@ TEST_F(MainWindowTest, TheKeyFilterLetsDigitsAndBackspaceThrough) {
         SCOPED_TRACE(c.what);
         typeInto(CountField::IndexAf, L"5");
         // A character that got through would make the count invalid: the message is answered.
-        whenShown(kMessageFormClass, [](HWND) { PostMessageW(GetFocus(), WM_KEYDOWN, VK_RETURN, 0); });
+        whenShown(kMessageFormClass,
+                  [](HWND) { PostMessageW(GetFocus(), WM_KEYDOWN, VK_RETURN, 0); });
         SendMessageW(field(CountField::IndexAf), c.message, c.code, 1);
         EXPECT_FALSE(watchedWindowWasShown());
         stopWatching();
@@ -263,9 +263,9 @@ TEST_F(MainWindowTest, PastedTextThatIsNoCountShowsTheErrorAndQuestionMarks) {
 // Another window of the program active (as when an automation tool sets a count): the message
 // still belongs to the main window, which takes no input while it is up.
 TEST_F(MainWindowTest, TheMessageIsOwnedByTheMainWindowWhicheverWindowIsActive) {
-    HWND other = CreateWindowExW(0, L"Static", L"Ander venster", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
-                                 0, 0, 200, 100, nullptr, nullptr, GetModuleHandleW(nullptr),
-                                 nullptr);
+    HWND other =
+        CreateWindowExW(0, L"Static", L"Ander venster", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200,
+                        100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     SetActiveWindow(other);
     ASSERT_EQ(GetActiveWindow(), other);
     HWND owner = nullptr;
@@ -405,7 +405,8 @@ TEST_F(MainWindowTest, ASmallWindowScrollsItsContents) {
     MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&last), 2);
     EXPECT_LE(last.right, client.right);
     EXPECT_LE(last.bottom, client.bottom);
-    EXPECT_EQ(last.right, window_scale::scaledPixels(582, form_->scale()) - form_->scrollPosition().x);
+    EXPECT_EQ(last.right,
+              window_scale::scaledPixels(582, form_->scale()) - form_->scrollPosition().x);
     EXPECT_EQ(text("NNTBILabel"), expectedTexts(10, 90, 20, 80, ".")[9]);
 
     // Going to the first field from another scrolls it into view.

@@ -247,8 +247,8 @@ BOOL CALLBACK findMessageForm(HWND window, LPARAM found) {
 // A dialog whose window exists but whose button the system refuses: the call fails, and leaves
 // no window of it behind (which would point at the dialog's freed state) and no modal state.
 TEST(Win32MessageDialog, AFailureHalfwayLeavesNoWindowBehind) {
-    HWND owner = CreateWindowExW(0, L"Static", L"Eigenaar", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0,
-                                 0, 200, 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    HWND owner = CreateWindowExW(0, L"Static", L"Eigenaar", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
+                                 200, 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     SetActiveWindow(owner);
     {
         const RefusedCreation refused(L"Button");

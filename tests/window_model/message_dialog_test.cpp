@@ -87,15 +87,15 @@ TEST_P(DialogTitle, FollowsTheType) {
 
 INSTANTIATE_TEST_SUITE_P(
     MessageDialog, DialogTitle,
-    testing::Values(TitleCase{mtWarning, "Waarschuwing", "Warning", MessageIcon::Warning, "Waarschuwing"},
-                    TitleCase{mtError, "Fout", "Error", MessageIcon::Error, "Fout"},
-                    TitleCase{mtInformation, "Informatie", "Information", MessageIcon::Information,
-                              "Informatie"},
-                    TitleCase{mtConfirmation, "Bevestiging", "Confirm", MessageIcon::Question,
-                              "Bevestiging"},
-                    TitleCase{mtCustom, "", nullptr, MessageIcon::None, "Mijn programma"},
-                    TitleCase{5, "", nullptr, MessageIcon::None, "Mijn programma"},
-                    TitleCase{255, "", nullptr, MessageIcon::None, "Mijn programma"}));
+    testing::Values(
+        TitleCase{mtWarning, "Waarschuwing", "Warning", MessageIcon::Warning, "Waarschuwing"},
+        TitleCase{mtError, "Fout", "Error", MessageIcon::Error, "Fout"},
+        TitleCase{mtInformation, "Informatie", "Information", MessageIcon::Information,
+                  "Informatie"},
+        TitleCase{mtConfirmation, "Bevestiging", "Confirm", MessageIcon::Question, "Bevestiging"},
+        TitleCase{mtCustom, "", nullptr, MessageIcon::None, "Mijn programma"},
+        TitleCase{5, "", nullptr, MessageIcon::None, "Mijn programma"},
+        TitleCase{255, "", nullptr, MessageIcon::None, "Mijn programma"}));
 
 // A button set: the buttons' names left to right with their Dutch captions, the default button
 // and the cancel button ("" for none).

@@ -1,5 +1,7 @@
 // Tests of the application shell: start-up state, the default error display, the last-resort
 // box, the display check and Qt's Dutch texts.
+#include "qt/app/startup.h"
+
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
@@ -14,12 +16,11 @@
 
 #include "qt/app/display_check.h"
 #include "qt/app/guarded_application.h"
-#include "qt/app/startup.h"
 #include "qt/dialogs/application_window.h"
-#include "support/form_access.h"
-#include "support/modal_recorder.h"
 #include "qt/ui/default_error_display.h"
 #include "qt/ui/main_window.h"
+#include "support/form_access.h"
+#include "support/modal_recorder.h"
 
 namespace {
 

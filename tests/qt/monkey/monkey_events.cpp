@@ -55,11 +55,14 @@ MonkeyEvent droppedCharacter(MonkeyRandom& random) {
 // Text that no keyboard of ours types but an input method or another layout might: non-ASCII
 // letters and digits, an emoji, several characters at once, control characters and NUL.
 MonkeyEvent unusualCharacter(MonkeyRandom& random) {
+    // Aligned by hand: versions of clang-format disagree on the width of these characters.
+    // clang-format off
     static const std::array<QString, 12> texts = {
-        QString::fromUtf8("é"), QString::fromUtf8("٣"), QString::fromUtf8("５"),
-        QString::fromUtf8("²"), QString::fromUtf8("😀"), QString::fromUtf8("€"),
-        QStringLiteral("12"),   QString(QChar(u'\0')),  QStringLiteral("\x01"),
-        QStringLiteral("\x7f"), QStringLiteral("\t"),   QStringLiteral("\x16")};
+        QString::fromUtf8("é"),  QString::fromUtf8("٣"),  QString::fromUtf8("５"),
+        QString::fromUtf8("²"),  QString::fromUtf8("😀"), QString::fromUtf8("€"),
+        QStringLiteral("12"),    QString(QChar(u'\0')),   QStringLiteral("\x01"),
+        QStringLiteral("\x7f"),  QStringLiteral("\t"),    QStringLiteral("\x16")};
+    // clang-format on
     return keyEvent(Qt::Key_unknown, random.pickFrom(texts));
 }
 

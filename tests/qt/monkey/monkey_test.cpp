@@ -14,12 +14,12 @@
 #include <deque>
 #include <string>
 
-#include "qt/app/guarded_application.h"
 #include "dialog_closer.h"
 #include "key_effects.h"
 #include "monkey_events.h"
 #include "monkey_random.h"
 #include "nasty_texts.h"
+#include "qt/app/guarded_application.h"
 #include "qt/ui/main_window.h"
 #include "window_invariants.h"
 

@@ -5,9 +5,9 @@
 #include <QMap>
 #include <QTest>
 
+#include "qt/ui/main_window.h"
 #include "support/form_access.h"
 #include "support/modal_recorder.h"
-#include "qt/ui/main_window.h"
 
 namespace {
 

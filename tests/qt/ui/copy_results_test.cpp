@@ -7,9 +7,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "support/form_access.h"
 #include "qt/app/startup.h"
 #include "qt/ui/main_window.h"
+#include "support/form_access.h"
 
 namespace {
 

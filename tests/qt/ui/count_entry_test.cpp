@@ -11,9 +11,9 @@
 #include <QWindow>
 #include <memory>
 
+#include "qt/ui/main_window.h"
 #include "support/form_access.h"
 #include "support/modal_recorder.h"
-#include "qt/ui/main_window.h"
 
 namespace {
 

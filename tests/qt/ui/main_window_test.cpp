@@ -1,4 +1,6 @@
 // Tests of the main window as built: controls, places, texts, font, tab order, sizing, scrolling.
+#include "qt/ui/main_window.h"
+
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QScreen>
@@ -10,7 +12,6 @@
 
 #include "support/form_access.h"
 #include "support/modal_recorder.h"
-#include "qt/ui/main_window.h"
 
 namespace {
 

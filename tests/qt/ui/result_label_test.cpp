@@ -5,9 +5,9 @@
 
 #include "calc/kruistabel.h"
 #include "calc/result_texts.h"
-#include "support/form_access.h"
-#include "qt/ui/text_width.h"
 #include "qt/ui/main_window.h"
+#include "qt/ui/text_width.h"
+#include "support/form_access.h"
 
 namespace {
 
