@@ -91,9 +91,12 @@ part_fuzz() {
 # the checks labelled `optimised`: those of what it alone ships or that run the
 # real program as a user does.
 part_normal() {
-    ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${PACKAGING_PACKAGES[@]}"
+    ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${PACKAGING_PACKAGES[@]}" \
+        "${FORMAT_PACKAGES[@]}"
     if [ "$normal_suite" = checks ]; then ctest_options=(--label-regex optimised); fi
     run_suite "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DEFFECTMATEN_TEST_PACKAGE=ON
+    echo "The C++ laid out as .clang-format says:"
+    "$root/scripts/format.sh" --check && echo "every file is"
 }
 
 # The whole suite but the window's with the software extended type: the
@@ -179,7 +182,7 @@ debian13_setup_pid=""
 debian13_packages() {
     echo "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${PACKAGING_PACKAGES[@]}" \
         "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" \
-        "${FUZZ_PACKAGES[@]}" "${ARM64_PACKAGES[@]}" g++ cmake ninja-build unzip
+        "${FUZZ_PACKAGES[@]}" "${ARM64_PACKAGES[@]}" "${FORMAT_PACKAGES[@]}" g++ cmake ninja-build unzip
 }
 
 # The setup's status goes to a file: the part that waits for it runs in a

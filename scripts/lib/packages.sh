@@ -48,6 +48,9 @@ ARM64_PACKAGES=(g++-aarch64-linux-gnu googletest qemu-user)
 # comparison with the Linux batch tool.
 WEB_PACKAGES=(emscripten nodejs googletest locales)
 
+# What the layout check of the C++ needs (scripts/format.sh).
+FORMAT_PACKAGES=(clang-format)
+
 # What building and checking the Debian package needs.
 PACKAGING_PACKAGES=(dpkg-dev desktop-file-utils appstream file binutils)
 
