@@ -12,7 +12,8 @@ import {
   kCachedFiles, makeHostingFolder, writeServiceWorker,
 } from '../../web/hosting/make_hosting_folder.mjs';
 import {
-  batchResults, chromium, htmlPath, kCountFields, pageState, settle, typeCount, waitForStart,
+  batchResults, chromium, htmlPath, kCountFields, pageState, recordPage, settle, typeCount,
+  waitForStart,
 } from './page_session.mjs';
 import { startHost } from './static_host.mjs';
 
@@ -93,7 +94,7 @@ describe('the folder as packaged', () => {
 
 describe('the folder on a web host', () => {
   const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'effectmaten-hosted-'));
-  const record = { requests: [], consoleErrors: [], pageErrors: [] };
+  let record = null;
   let host;
   let browser;
   let page;
@@ -150,14 +151,7 @@ describe('the folder on a web host', () => {
         '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1'],
     });
     page = await browser.newPage();
-    cdp = await page.createCDPSession();
-    await cdp.send('Network.enable');
-    cdp.on('Network.requestWillBeSent', (event) => record.requests.push(event.request.url));
-    page.on('console', (message) => {
-      if (message.type() === 'error' || message.type() === 'warn')
-        record.consoleErrors.push(`${message.type()}: ${message.text()}`);
-    });
-    page.on('pageerror', (error) => record.pageErrors.push(String(error)));
+    ({ cdp, record } = await recordPage(page));
     await page.evaluateOnNewDocument(() => {
       addEventListener('securitypolicyviolation', (event) =>
         console.error(`policy violation: ${event.violatedDirective} ${event.blockedURI}`));

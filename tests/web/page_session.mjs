@@ -21,6 +21,21 @@ export const kTotalFields = ['IndexTotaalEdit', 'RefTotaalEdit'];
 export const kResults = ['I_RiscLabel', 'R_RiscLabel', 'ARRLabel', 'RRLabel', 'RRRLabel',
   'NNTLabel', 'ARRBILabel', 'RRBILabel', 'RRRBILabel', 'NNTBILabel'];
 
+// Records, from now on, every request the page makes, every console error or warning and every
+// uncaught error; `cdp` is the page's DevTools session.
+export async function recordPage(page) {
+  const record = { requests: [], consoleErrors: [], pageErrors: [] };
+  const cdp = await page.createCDPSession();
+  await cdp.send('Network.enable');
+  cdp.on('Network.requestWillBeSent', (event) => record.requests.push(event.request.url));
+  page.on('console', (message) => {
+    if (message.type() === 'error' || message.type() === 'warn')
+      record.consoleErrors.push(`${message.type()}: ${message.text()}`);
+  });
+  page.on('pageerror', (error) => record.pageErrors.push(String(error)));
+  return { cdp, record };
+}
+
 // Opens the page; `language` is the browser's language list, `fragment` the link's fragment.
 export async function openPage({ language = 'en-US', fragment = '', width = 1024, height = 600,
   deviceScaleFactor = 1, colorScheme = 'light' } = {}) {
@@ -36,15 +51,7 @@ export async function openPage({ language = 'en-US', fragment = '', width = 1024
     defaultViewport: { width, height, deviceScaleFactor },
   });
   const page = await browser.newPage();
-  const record = { requests: [], consoleErrors: [], pageErrors: [] };
-  const cdp = await page.createCDPSession();
-  await cdp.send('Network.enable');
-  cdp.on('Network.requestWillBeSent', (event) => record.requests.push(event.request.url));
-  page.on('console', (message) => {
-    if (message.type() === 'error' || message.type() === 'warn')
-      record.consoleErrors.push(`${message.type()}: ${message.text()}`);
-  });
-  page.on('pageerror', (error) => record.pageErrors.push(String(error)));
+  const { cdp, record } = await recordPage(page);
   await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: colorScheme }]);
   const url = pageUrl + fragment;
   await page.goto(url);
