@@ -46,10 +46,11 @@ struct FileState {
 
 class BatchRun {
   public:
-    BatchRun(int out, int err, const BatchOptions& options)
+    BatchRun(int out, int err, const BatchOptions& options, BatchTally& tally)
         : output_(out),
           err_(err),
           options_(options),
+          tally_(tally),
           writer_(OutputForm{options.csv, options.values, options.lineNumber, options.separator}) {}
 
     // Reads one input to its end; `name` is empty for a lone standard input.
@@ -74,6 +75,7 @@ class BatchRun {
     OutputBuffer output_;
     int err_;
     const BatchOptions& options_;
+    BatchTally& tally_;
     RowWriter writer_;
     FieldList fields_;
     bool headerDone_ = false;  // written, or left out for good
@@ -98,6 +100,7 @@ void BatchRun::report(std::string_view name, std::string_view message) {
 
 void BatchRun::rejectLine(std::string_view name, std::uint64_t lineNumber, std::string_view what) {
     report(name, "regel " + std::to_string(lineNumber) + ": " + std::string(what));
+    ++tally_.rejected;
     status_ = worse(status_, ExitStatus::LinesRejected);
 }
 
@@ -239,6 +242,7 @@ void BatchRun::take(FileState& file, std::string_view text, std::uint64_t number
     const TableLine parsed = readCounts(fields_, layout.columns);
     if (const auto* counts = std::get_if<TableCounts>(&parsed)) {
         writer_.appendRow(output_.text(), number, fields_, layout.passThrough, *counts);
+        ++tally_.rows;
         output_.flushIfFull();
     } else if (const auto* error = std::get_if<LineError>(&parsed)) {
         rejectLine(file.name, number, error->message);
@@ -260,8 +264,9 @@ ExitStatus BatchRun::finish() {
 
 }  // namespace
 
-ExitStatus runBatch(int in, int out, int err, const BatchOptions& options) {
-    BatchRun run(out, err, options);
+ExitStatus runBatch(int in, int out, int err, const BatchOptions& options, BatchTally* tally) {
+    BatchTally unused;
+    BatchRun run(out, err, options, tally != nullptr ? *tally : unused);
     if (options.files.empty()) run.read(in, {});
     for (const std::string& file : options.files) {
         if (run.stopped()) break;

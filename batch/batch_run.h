@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,12 @@ inline constexpr std::size_t kMaxLineLength = 4096;
 
 inline constexpr const char* kProgramName = "effectmaten-batch";
 
+// What a run has done so far, for a caller that shows progress.
+struct BatchTally {
+    std::uint64_t rows = 0;      // tables written
+    std::uint64_t rejected = 0;  // lines reported as not a table
+};
+
 // Reads tables from the files, or from `in`, until their end, writes one row
 // per table to `out` and one message per bad line to `err`.
 //
@@ -38,5 +45,7 @@ inline constexpr const char* kProgramName = "effectmaten-batch";
 // up to kMaxLineLength bytes in all; when no line closes the field, its first
 // line is reported and the lines after it are read again on their own.
 //
-// A closed output pipe ends the run without a message.
-ExitStatus runBatch(int in, int out, int err, const BatchOptions& options);
+// A closed output pipe ends the run without a message. When `tally` is
+// given, it is kept up to date as the run goes.
+ExitStatus runBatch(int in, int out, int err, const BatchOptions& options,
+                    BatchTally* tally = nullptr);

@@ -102,6 +102,14 @@ std::variant<CountColumns, std::string> resolveColumns(const ColumnChoice& choic
     return columns;
 }
 
+std::string columnChoiceText(const std::vector<std::string>& firstLine, bool isHeader,
+                             std::size_t i) {
+    if (isHeader && i < firstLine.size() && usableName(firstLine[i]) &&
+        findName(firstLine, firstLine[i]) == i)
+        return firstLine[i];
+    return std::to_string(i + 1);
+}
+
 std::string tooManyColumnsMessage(const std::vector<std::string>& firstLine, bool isHeader) {
     const std::size_t n = firstLine.size();
     // Suggested: the columns named like the counts, else the last four; by

@@ -27,6 +27,12 @@ std::variant<CountColumns, std::string> resolveColumns(const ColumnChoice& choic
                                                        const std::vector<std::string>& header,
                                                        std::size_t fieldCount);
 
+// How --columns names column `i` (0-based) of a first line: by its header
+// name where that name finds this very column and can be given as it stands,
+// else by its number.
+std::string columnChoiceText(const std::vector<std::string>& firstLine, bool isHeader,
+                             std::size_t i);
+
 // The one message for a file with more than four columns and no choice:
 // the columns found and how to choose, with a suggestion.
 std::string tooManyColumnsMessage(const std::vector<std::string>& firstLine, bool isHeader);

@@ -1,8 +1,6 @@
 // Block-wise reading and splitting into lines, skipping overlong lines in place.
 #include "batch/line_reader.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -67,7 +65,7 @@ void LineReader::compact() {
 bool LineReader::fill() {
     if (beforeRead_) beforeRead_();
     for (;;) {
-        const ssize_t n = ::read(fd_, buffer_.get() + end_, capacity_ - end_);
+        const long n = readSome(fd_, buffer_.get() + end_, capacity_ - end_);
         if (n > 0) {
             end_ += static_cast<std::size_t>(n);
             return true;

@@ -1,8 +1,6 @@
 // Buffered output: large writes, interrupted and partial writes completed.
 #include "batch/output_buffer.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 
 #include "batch/system.h"
@@ -21,7 +19,7 @@ bool OutputBuffer::flush() {
 
 int writeAll(int fd, std::string_view text) {
     while (!text.empty()) {
-        const ssize_t n = ::write(fd, text.data(), text.size());
+        const long n = writeSome(fd, text.data(), text.size());
         if (n > 0) {
             text.remove_prefix(static_cast<std::size_t>(n));
         } else if (n == 0) {

@@ -1,10 +1,12 @@
-// What the batch tool needs from the operating system beyond read() and
-// write(), with one implementation per system (system_posix.cpp,
-// system_win32.cpp, and system_node.cpp for the WebAssembly build run by
-// node), so that the tool behaves the same on all of them.
+// What the batch tool needs from the operating system, with one
+// implementation per system (system_posix.cpp, system_win32.cpp, and
+// system_node.cpp for the WebAssembly build run by node; the page's files
+// section has its own in web/), so that the tool behaves the same on all of
+// them.
 #pragma once
 
 #include <cerrno>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,11 @@ std::vector<std::string> commandLineArguments(int argc, char** argv);
 // LANG) on POSIX, from the user's regional settings on Windows (defined in
 // windows/regional_settings.cpp, which the window program shares).
 DecimalSeparator userDecimalSeparator();
+
+// read() and write() of a descriptor: the number of bytes moved, 0 at the
+// end of the input, or -1 with errno set.
+long readSome(int fd, char* buffer, std::size_t size);
+long writeSome(int fd, const char* data, std::size_t size);
 
 enum class WaitFor { Input, Output };
 

@@ -79,6 +79,10 @@ DecimalSeparator userDecimalSeparator() {
 // poll() here says every descriptor is ready: wait a little and try again.
 void waitUntilReady(int, WaitFor) { sleepAMillisecond(); }
 
+long readSome(int fd, char* buffer, std::size_t size) { return ::read(fd, buffer, size); }
+
+long writeSome(int fd, const char* data, std::size_t size) { return ::write(fd, data, size); }
+
 int writeErrorNumber(int errorNumber) { return errorNumber; }
 
 int openInputFile(const std::string& path) { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC); }

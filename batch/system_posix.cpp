@@ -33,6 +33,10 @@ void waitUntilReady(int fd, WaitFor what) {
     ::poll(&waiter, 1, -1);
 }
 
+long readSome(int fd, char* buffer, std::size_t size) { return ::read(fd, buffer, size); }
+
+long writeSome(int fd, const char* data, std::size_t size) { return ::write(fd, data, size); }
+
 int writeErrorNumber(int errorNumber) { return errorNumber; }
 
 int openInputFile(const std::string& path) { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC); }

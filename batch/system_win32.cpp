@@ -5,7 +5,9 @@
 // after <windows.h>, which it needs
 #include <shellapi.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 
 #include "batch/system.h"
 #include "windows/regional_settings.h"
@@ -38,6 +40,16 @@ void waitUntilReady(int, WaitFor) {
     // The C run-time's descriptors never block nor report EAGAIN; should one
     // do so anyway, give up the time slice instead of spinning.
     Sleep(1);
+}
+
+// The C run-time's calls take an unsigned int: a larger request moves less,
+// as a partial read or write may.
+long readSome(int fd, char* buffer, std::size_t size) {
+    return _read(fd, buffer, static_cast<unsigned>(std::min<std::size_t>(size, INT_MAX)));
+}
+
+long writeSome(int fd, const char* data, std::size_t size) {
+    return _write(fd, data, static_cast<unsigned>(std::min<std::size_t>(size, INT_MAX)));
 }
 
 int writeErrorNumber(int errorNumber) {

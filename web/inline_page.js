@@ -1,12 +1,16 @@
 // Build step: makes the one self-contained effectmaten.html from the page template, its style,
-// its script, the icon, emscripten's module script and the WebAssembly binary (as base64).
-// Usage: node inline_page.js TEMPLATE CSS PAGE_JS ICON MODULE_JS WASM OUTPUT
+// its scripts (the page's, the files section's and the files worker's), the icon, emscripten's
+// module script and the WebAssembly binary (as base64).
+// Usage: node inline_page.js TEMPLATE CSS PAGE_JS FILES_JS FILES_WORKER_JS ICON MODULE_JS WASM
+//        OUTPUT
 'use strict';
 const fs = require('fs');
 
-const [template, css, pageJs, icon, moduleJs, wasm, output] = process.argv.slice(2);
+const [template, css, pageJs, filesJs, filesWorkerJs, icon, moduleJs, wasm, output] =
+  process.argv.slice(2);
 if (output === undefined) {
-  console.error('usage: node inline_page.js TEMPLATE CSS PAGE_JS ICON MODULE_JS WASM OUTPUT');
+  console.error('usage: node inline_page.js TEMPLATE CSS PAGE_JS FILES_JS FILES_WORKER_JS ICON ' +
+                'MODULE_JS WASM OUTPUT');
   process.exit(2);
 }
 
@@ -16,6 +20,8 @@ const parts = {
   '@WASM_BASE64@': fs.readFileSync(wasm).toString('base64').replace(/.{1,120}/g, '$&\n').trimEnd(),
   '@MODULE_JS@': fs.readFileSync(moduleJs, 'utf8'),
   '@PAGE_JS@': fs.readFileSync(pageJs, 'utf8'),
+  '@FILES_JS@': fs.readFileSync(filesJs, 'utf8'),
+  '@FILES_WORKER_JS@': fs.readFileSync(filesWorkerJs, 'utf8'),
 };
 // An inlined script or style must not end its own element early.
 for (const [mark, text] of Object.entries(parts)) {

@@ -54,6 +54,17 @@ JsonObject& JsonObject::flag(std::string_view key, bool set) {
     return *this;
 }
 
+JsonObject& JsonObject::list(std::string_view key, const std::vector<std::string>& texts) {
+    this->key(key);
+    fields_ += '[';
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (i != 0) fields_ += ',';
+        appendQuoted(fields_, texts[i]);
+    }
+    fields_ += ']';
+    return *this;
+}
+
 std::string JsonObject::str() const {
     if (fields_.empty()) return "{}";
     std::string object = fields_;

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "web/page_layout.h"
 #include "window_model/message_dialog.h"
@@ -18,6 +19,7 @@ class JsonObject {
     JsonObject& number(std::string_view key, int value);
     // `true` when set; left out otherwise, which the page reads as false.
     JsonObject& flag(std::string_view key, bool set);
+    JsonObject& list(std::string_view key, const std::vector<std::string>& texts);
     // The object, closed.
     std::string str() const;
 

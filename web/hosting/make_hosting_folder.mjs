@@ -65,8 +65,9 @@ function manifest() {
 }
 
 // The policy of the file, which forbids every request, widened by what the hosted page needs
-// from its own folder: the manifest, the worker and the icons. Inline scripts and styles run only
-// when they are these very texts, by their hashes.
+// from its own folder: the manifest, the service worker and the icons. Inline scripts and styles
+// run only when they are these very texts, by their hashes. The files worker is made by the page
+// from its own scripts, as a blob.
 function policy(html) {
   const scripts = new Set();
   const styles = new Set();
@@ -74,14 +75,16 @@ function policy(html) {
   for (const [, tag, attributes, text] of html.matchAll(inline)) {
     // A data block (the WebAssembly as base64) is never run.
     if (tag === 'script' && /\btype=/.test(attributes)) continue;
-    if (attributes.trim() !== '') fail(`an inline <${tag}> has attributes: ${attributes}`);
+    // An id names a script that the files worker is made from; nothing else may change a text.
+    if (attributes.replace(/\bid="[\w-]+"/, '').trim() !== '')
+      fail(`an inline <${tag}> has attributes: ${attributes}`);
     // The browser hashes the text after turning CR LF into LF.
     if (text.includes('\r')) fail(`an inline <${tag}> holds a carriage return`);
     (tag === 'script' ? scripts : styles).add(`'sha256-${sha256(text, 'base64')}'`);
   }
   return ["default-src 'none'", `script-src ${[...scripts].join(' ')} 'wasm-unsafe-eval'`,
     `style-src ${[...styles].join(' ')}`, "img-src 'self' data:", "manifest-src 'self'",
-    "worker-src 'self'"].join('; ');
+    "worker-src 'self' blob:"].join('; ');
 }
 
 function insertBefore(html, mark, text) {

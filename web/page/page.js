@@ -502,9 +502,20 @@ const effectmatenPage = (() => {
     }, fail);
   }
 
+  // --- For the files section ----------------------------------------------------------------
+
+  // A call into the running program, inside the page's guard; none before it runs.
+  function withProgram(call) {
+    guarded(call);
+  }
+
+  function compiledModule() {
+    return compiledWasm;
+  }
+
   return {
     addControl, finishLayout, addTabStop, addCountField, fieldText, setFieldText, setText,
     setTitle, focusField, setFragment, beginMessage, addMessageText, addButton, addButtonText,
-    showMessage, start,
+    showMessage, start, withProgram, compiledModule, decimalSeparator,
   };
 })();
