@@ -36,9 +36,10 @@ export async function recordPage(page) {
   return { cdp, record };
 }
 
-// Opens the page; `language` is the browser's language list, `fragment` the link's fragment.
+// Opens the page; `language` is the browser's language list, `fragment` the link's fragment,
+// `beforeLoad` what to do to the browser's page before the file loads.
 export async function openPage({ language = 'en-US', fragment = '', width = 1024, height = 600,
-  deviceScaleFactor = 1, colorScheme = 'light' } = {}) {
+  deviceScaleFactor = 1, colorScheme = 'light', beforeLoad } = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'effectmaten-web-'));
   const browser = await puppeteer.launch({
     executablePath: chromium,
@@ -53,6 +54,7 @@ export async function openPage({ language = 'en-US', fragment = '', width = 1024
   const page = await browser.newPage();
   const { cdp, record } = await recordPage(page);
   await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: colorScheme }]);
+  if (beforeLoad) await beforeLoad(page);
   const url = pageUrl + fragment;
   await page.goto(url);
   await waitForStart(page);

@@ -6,7 +6,8 @@
 const effectmatenPage = (() => {
   let program = null;        // the WebAssembly module, once it runs
 
-  function wasmBinary() {
+  // The WebAssembly, zlib-compressed in the page as base64.
+  function packedWasm() {
     const base64 = document.getElementById('effectmaten-wasm').textContent.replace(/\s/g, '');
     if (typeof Uint8Array.fromBase64 === 'function') return Uint8Array.fromBase64(base64);
     const text = atob(base64);
@@ -15,10 +16,25 @@ const effectmatenPage = (() => {
     return bytes;
   }
 
+  // Inflated by the browser where it can, compiled as it streams in; else by the page's own
+  // inflater (inflate.js).
+  async function compileWasm() {
+    const packed = packedWasm();
+    if (typeof DecompressionStream !== 'function') {
+      return WebAssembly.compile(effectmatenInflate(packed));
+    }
+    const inflated = new Blob([packed]).stream().pipeThrough(new DecompressionStream('deflate'));
+    if (typeof WebAssembly.compileStreaming === 'function') {
+      return WebAssembly.compileStreaming(
+        new Response(inflated, { headers: { 'Content-Type': 'application/wasm' } }));
+    }
+    return WebAssembly.compile(await new Response(inflated).arrayBuffer());
+  }
+
   // The WebAssembly compiles off the main thread from here on, while the browser reads the
   // scripts that follow and the page reads its decimal separator. (A failure, even one thrown at
   // once, shows when the page starts.)
-  const compiledWasm = (async () => WebAssembly.compile(wasmBinary()))();
+  const compiledWasm = compileWasm();
 
   const bands = [];
   // The controls are built apart from the page and put in at once: one layout, not one for each.
