@@ -59,7 +59,8 @@ EMSCRIPTEN_KEEPALIVE int effectmaten_files_run(int header, int csv, int values, 
             return static_cast<int>(ExitStatus::UsageError);
     }
     tally() = {};
-    return static_cast<int>(runBatch(kStandardInput, kStandardOutput, kStandardError, options, &tally()));
+    return static_cast<int>(
+        runBatch(kStandardInput, kStandardOutput, kStandardError, options, &tally()));
 }
 
 // The tables written and the lines rejected by the run so far.
@@ -72,8 +73,7 @@ EMSCRIPTEN_KEEPALIVE double effectmaten_files_rejected() {
 // `wholeFile`), as JSON: found and header when true, fields and choices (readFirstLine). The
 // text lives until the next call.
 EMSCRIPTEN_KEEPALIVE const char* effectmaten_files_first_line(const char* start,
-                                                              std::uint32_t length,
-                                                              int wholeFile) {
+                                                              std::uint32_t length, int wholeFile) {
     static std::string json;
     const FirstLine first = readFirstLine(std::string_view(start, length), wholeFile != 0);
     json = page_record::JsonObject()

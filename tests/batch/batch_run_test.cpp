@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -19,7 +20,8 @@ struct Streams {
     int status;
 };
 
-Streams runOnText(const std::string& input, const BatchOptions& options) {
+Streams runOnText(const std::string& input, const BatchOptions& options,
+                  BatchTally* tally = nullptr) {
     const std::string inPath = writeTempFile(input);
     const std::string outPath = uniqueTempPath("out");
     const std::string errPath = uniqueTempPath("err");
@@ -27,7 +29,7 @@ Streams runOnText(const std::string& input, const BatchOptions& options) {
     const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     Streams result{};
-    result.status = static_cast<int>(runBatch(in, out, err, options));
+    result.status = static_cast<int>(runBatch(in, out, err, options, tally));
     for (int fd : {in, out, err}) ::close(fd);
     result.out = readWholeFile(outPath);
     result.err = readWholeFile(errPath);
@@ -60,6 +62,26 @@ TEST(BatchRun, EveryNumberCarriesTheGivenSeparator) {
         EXPECT_EQ(result.err, "");
         EXPECT_EQ(result.status, 0);
     }
+}
+
+// The tally counts what the streams show: a row per table, a message per rejected line; blank
+// lines, comments and a header are neither.
+TEST(BatchRun, TallyCountsRowsAndRejectedLines) {
+    const std::string input =
+        "IndexAan;IndexAf;RefAan;RefAf\n"
+        "# a comment\n"
+        "10;90;20;80\n"
+        "\n"
+        "1;2;3\n"
+        "\"5\";5;5;5\n"
+        "x;1;2;3\n"
+        "\"open;1;2;3\n";
+    BatchTally tally;
+    const Streams result = runOnText(input, BatchOptions{}, &tally);
+    EXPECT_EQ(tally.rows, 2u);
+    EXPECT_EQ(tally.rejected, 3u);
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 3);
+    EXPECT_EQ(result.status, 1);
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ describe('the folder as packaged', () => {
     assert.doesNotMatch(policyOf(file), /'self'|https?:/);
   });
 
-  test('the hosted policy allows the folder only the manifest, the worker and the icons', () => {
+  test('the hosted policy allows the folder only the manifest, the workers and the icons', () => {
     const hosted = fs.readFileSync(path.join(folder, 'index.html'), 'utf8');
     const directives = Object.fromEntries(policyOf(hosted).split('; ').map((directive) => {
       const [name, ...sources] = directive.split(' ');
@@ -82,11 +82,14 @@ describe('the folder as packaged', () => {
     assert.deepEqual(directives['default-src'], ["'none'"]);
     assert.deepEqual(directives['img-src'], ["'self'", 'data:']);
     assert.deepEqual(directives['manifest-src'], ["'self'"]);
-    assert.deepEqual(directives['worker-src'], ["'self'"]);
-    // Inline code only by hash: four scripts (page, module, start, registration) and one style.
+    // The service worker from the folder; the files worker, which the page makes from its own
+    // scripts, as a blob.
+    assert.deepEqual(directives['worker-src'], ["'self'", 'blob:']);
+    // Inline code only by hash: five scripts (page, files section, module, start, registration)
+    // and one style.
     const hash = /^'sha256-[A-Za-z0-9+/]{43}='$/;
-    assert.equal(directives['script-src'].filter((source) => hash.test(source)).length, 4);
-    assert.deepEqual(directives['script-src'].slice(4), ["'wasm-unsafe-eval'"]);
+    assert.equal(directives['script-src'].filter((source) => hash.test(source)).length, 5);
+    assert.deepEqual(directives['script-src'].slice(5), ["'wasm-unsafe-eval'"]);
     assert.equal(directives['style-src'].length, 1);
     assert.match(directives['style-src'][0], hash);
   });
@@ -163,7 +166,10 @@ describe('the folder on a web host', () => {
   // folder's files asked of the host, no policy violation, no console error, no uncaught error.
   after(async () => {
     try {
-      const elsewhere = record.requests.filter((url) => !url.startsWith(host.url));
+      // (The files worker's script is a blob the page made, of the page's own origin.)
+      const ownBlob = `blob:${new URL(host.url).origin}/`;
+      const elsewhere = record.requests.filter((url) =>
+        !url.startsWith(host.url) && !url.startsWith(ownBlob));
       assert.deepEqual(elsewhere, [], 'requests beyond the folder');
       const files = new Set(['/app/', ...kFolderFiles.map((file) => `/app/${file}`)]);
       assert.deepEqual(host.requests.filter((p) => !files.has(p)), [], 'requests to the host');
@@ -287,6 +293,14 @@ describe('the folder on a web host', () => {
       // And typed, key by key.
       await typeTable([40, 60, 30, 70]);
       assert.deepEqual((await pageState(page)).results, expected.at(-1));
+      // The files section's worker, made from the page's scripts, runs under the hosted policy.
+      const file = path.join(scratch, 'tabellen.txt');
+      fs.writeFileSync(file, '10 90 20 80\n1 2 3\n3 97 12 88\n');
+      await (await page.$('#BestandKiezen')).uploadFile(file);
+      await page.click('#Verwerken');
+      await page.waitForFunction(() => !document.getElementById('Opslaan').disabled);
+      assert.equal(await page.$eval('#BestandenStatus', (e) => e.textContent),
+                   'Klaar: 2 tabellen verwerkt, 1 regel afgewezen.');
     } finally {
       await host.start();
     }
