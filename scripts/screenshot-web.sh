@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Remakes docs/screenshot-web.png, docs/screenshot-web-phone.png and docs/screenshot-web-dark.png
-# from the packaged page.
+# Remakes docs/screenshot-web.png, docs/screenshot-web-phone.png, docs/screenshot-web-dark.png and
+# docs/screenshot-web-files.png from the packaged page.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root/scripts/lib/packages.sh"

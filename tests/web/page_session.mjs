@@ -67,7 +67,9 @@ export async function openPage({ language = 'en-US', fragment = '', width = 1024
         const resources = await page.evaluate(() =>
           performance.getEntriesByType('resource').map((entry) => entry.name));
         assert.deepEqual(resources, [], 'resources fetched by the page');
-        const others = record.requests.filter((r) => r.split('#')[0] !== pageUrl);
+        // (The files worker's script is a blob the page made itself.)
+        const others = record.requests.filter((r) =>
+          r.split('#')[0] !== pageUrl && !r.startsWith('blob:null/'));
         assert.deepEqual(others, [], 'requests beyond the file itself');
         assert.deepEqual(record.consoleErrors, [], 'console errors and warnings');
         assert.deepEqual(record.pageErrors, [], 'uncaught errors');
