@@ -3,6 +3,8 @@
 // axe-core.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
 import { createRequire } from 'node:module';
 import { describe, test } from 'node:test';
 import {
@@ -100,8 +102,9 @@ describe('accessibility', () => {
 
   const sizes = [{ width: 1024, height: 600 }, { width: 360, height: 740 }];
   for (const [size, colorScheme] of sizes.flatMap((s) => [[s, 'light'], [s, 'dark']])) {
-    test(`axe-core finds no violation (${size.width} wide, ${colorScheme}), nor with the message up`, async () => {
+    test(`axe-core finds no violation (${size.width} wide, ${colorScheme}), nor with files processed or the message up`, async () => {
       const session = await openPage({ fragment: kFragment, ...size, colorScheme });
+      const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'effectmaten-axe-'));
       try {
         await session.page.evaluate(axeSource);
         const run = () => session.page.evaluate(async () => {
@@ -109,6 +112,18 @@ describe('accessibility', () => {
           return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(', ')}`);
         });
         assert.deepEqual(await run(), []);
+        // The files section with its result, its rejected lines, then its problem message.
+        const files = { 'goed.txt': '10 90 20 80\n1 2 3\n', 'leeg.txt': 'geen tabel\n' };
+        for (const [name, text] of Object.entries(files)) {
+          fs.writeFileSync(path.join(scratch, name), text);
+          await (await session.page.$('#BestandKiezen')).uploadFile(path.join(scratch, name));
+          await session.page.click('#Verwerken');
+          await session.page.waitForFunction(() => {
+            const status = document.getElementById('BestandenStatus');
+            return !document.getElementById('Opslaan').disabled || status.classList.contains('problem');
+          });
+          assert.deepEqual(await run(), [], name);
+        }
         await setClipboard(session.browser, 'x');
         await enterField(session.page, 'RefAfEdit');
         await pasteWithKeyboard(session.page);
@@ -117,6 +132,7 @@ describe('accessibility', () => {
         assert.deepEqual(await run(), []);
       } finally {
         await session.close();
+        fs.rmSync(scratch, { recursive: true, force: true });
       }
     });
   }
