@@ -232,8 +232,13 @@ const effectmatenFiles = (() => {
       choose(event.dataTransfer.files);
     });
     // A changed option makes the last result stale.
-    for (const control of byId('Bestanden').querySelectorAll('.opties input, .opties select'))
-      control.addEventListener('change', forgetResult);
+    for (const control of byId('Bestanden').querySelectorAll('.opties input, .opties select')) {
+      control.addEventListener('change', () => {
+        if (result === null) return;
+        forgetResult();
+        setStatus('De opties zijn veranderd: kies opnieuw Verwerken.');
+      });
+    }
     byId('Verwerken').addEventListener('click', start);
     byId('Stoppen').addEventListener('click', stop);
     byId('Opslaan').addEventListener('click', save);
