@@ -13,22 +13,17 @@ struct U128 {
 };
 
 // The compiler's 128-bit integer where it has one (64-bit GCC and Clang);
-// elsewhere the same results from 32-bit pieces.
+// elsewhere the same results from 32-bit pieces. WebAssembly has the type but
+// no 64 by 64 bit product: the compiler calls a library function for it,
+// slower than the four 32-bit products below done in place.
 #if defined(__SIZEOF_INT128__)
 __extension__ typedef unsigned __int128 Native;
+#endif
 
+#if defined(__SIZEOF_INT128__) && !defined(__wasm__)
 inline U128 multiply(std::uint64_t a, std::uint64_t b) {
     const Native p = static_cast<Native>(a) * b;
     return {static_cast<std::uint64_t>(p >> 64), static_cast<std::uint64_t>(p)};
-}
-
-// (hi·2^64 + lo) / d with hi < d, so that the quotient fits 64 bits.
-inline std::uint64_t divide(std::uint64_t hi, std::uint64_t lo, std::uint64_t d,
-                            std::uint64_t& remainder) {
-    const Native n = (static_cast<Native>(hi) << 64) | lo;
-    const auto q = static_cast<std::uint64_t>(n / d);
-    remainder = static_cast<std::uint64_t>(n - static_cast<Native>(q) * d);
-    return q;
 }
 #else
 inline U128 multiply(std::uint64_t a, std::uint64_t b) {
@@ -38,7 +33,18 @@ inline U128 multiply(std::uint64_t a, std::uint64_t b) {
     const std::uint64_t middle = (ll >> 32) + (lh & 0xFFFFFFFFu) + (hl & 0xFFFFFFFFu);
     return {hh + (lh >> 32) + (hl >> 32) + (middle >> 32), (middle << 32) | (ll & 0xFFFFFFFFu)};
 }
+#endif
 
+#if defined(__SIZEOF_INT128__)
+// (hi·2^64 + lo) / d with hi < d, so that the quotient fits 64 bits.
+inline std::uint64_t divide(std::uint64_t hi, std::uint64_t lo, std::uint64_t d,
+                            std::uint64_t& remainder) {
+    const Native n = (static_cast<Native>(hi) << 64) | lo;
+    const auto q = static_cast<std::uint64_t>(n / d);
+    remainder = static_cast<std::uint64_t>(n - static_cast<Native>(q) * d);
+    return q;
+}
+#else
 inline std::uint64_t divide(std::uint64_t hi, std::uint64_t lo, std::uint64_t d,
                             std::uint64_t& remainder) {
     // Restoring division, one quotient bit per step.

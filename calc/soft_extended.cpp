@@ -167,12 +167,23 @@ F divide(F a, F b) {
     return roundAndPack(negative, exponent, {q, below});
 }
 
-// floor(sqrt(n)) of n in [2^126, 2^128), one result bit per step.
+// floor(sqrt(n)) of n in [2^126, 2^128), one result bit per step, by shifts and subtractions
+// alone (digit by digit, two bits of n at a time): a 64 by 64 bit product per step would be a
+// library call where the processor has no such instruction, as in WebAssembly.
 std::uint64_t integerSquareRoot(U128 n) {
     std::uint64_t root = 0;
-    for (int bit = 63; bit >= 0; --bit) {
-        const std::uint64_t trial = root | (1ull << bit);
-        if (!int128::less(n, int128::multiply(trial, trial))) root = trial;
+    U128 remainder{0, 0};  // n's bits so far less root², below 2·root + 1
+    for (int step = 63; step >= 0; --step) {
+        const std::uint64_t twoBits = (step >= 32 ? n.hi >> (2 * step - 64) : n.lo >> (2 * step)) & 3;
+        remainder = int128::shiftLeft(remainder, 2);
+        remainder.lo |= twoBits;
+        // (2·root + 1)² = 4·root² + 4·root + 1: the next bit is 1 when 4·root + 1 fits.
+        const U128 trial = {root >> 62, (root << 2) | 1};
+        root <<= 1;
+        if (!int128::less(remainder, trial)) {
+            remainder = int128::subtract(remainder, trial);
+            root |= 1;
+        }
     }
     return root;
 }

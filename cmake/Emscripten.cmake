@@ -17,6 +17,14 @@ set(CMAKE_CXX_LINKER_LAUNCHER "${CMAKE_COMMAND}" -E env "NODE_PATH=${EFFECTMATEN
 string(APPEND CMAKE_CXX_FLAGS " -fexceptions")
 string(APPEND CMAKE_EXE_LINKER_FLAGS " -fexceptions -sALLOW_MEMORY_GROWTH=1")
 
+# A library that neither throws nor catches is built without them: emscripten
+# routes every call that an exception could pass through a JavaScript
+# trampoline, which costs the calculation about a fifth of its time. An
+# exception from below it (bad_alloc) still passes through to a catch above.
+function(effectmaten_without_exceptions target)
+  target_compile_options(${target} PRIVATE -fno-exceptions)
+endfunction()
+
 # A program run by node, not by a web page: one .js with its WebAssembly
 # inside (node 20's fetch cannot load a .wasm file beside it), the real file
 # system instead of one in memory, the caller's environment instead of

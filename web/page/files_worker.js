@@ -59,6 +59,11 @@ const effectmatenFilesWorker = (() => {
       failure = { kind: 'unreadable', name: name };
       return null;
     }
+    // A file deleted since it was chosen reads as ending early, with no error.
+    if (bytes.length === 0 && entry.at < entry.file.size) {
+      failure = { kind: 'unreadable', name: name };
+      return null;
+    }
     const first = entry.at === 0;
     entry.at += bytes.length;
     // UTF-16 starts with its byte-order mark; any other NUL byte is in no text.
