@@ -72,8 +72,9 @@ FUZZ_PACKAGES=(cmake ninja-build clang libclang-rt-dev)
 WEB_BUILD_PACKAGES=(emscripten cmake ninja-build nodejs librsvg2-bin)
 
 # What the page's end-to-end checks need: Chromium, node and npm (for puppeteer-core and
-# axe-core, pinned in tests/web/package-lock.json), unzip for the packaged page, and
-# rsvg-convert to make the hosting folder again. Debian's npm is a package of its own; a node
-# from elsewhere brings its own npm, which Debian's would conflict with, so npm is asked for
-# only where the command is missing.
-WEB_TEST_PACKAGES=(chromium nodejs unzip librsvg2-bin)
+# axe-core, pinned in tests/web/package-lock.json), unzip for the packaged page,
+# rsvg-convert to make the hosting folder again, and the Dutch locale's sources (the files
+# section's output is compared with the batch tool's in that locale). Debian's npm is a
+# package of its own; a node from elsewhere brings its own npm, which Debian's would conflict
+# with, so npm is asked for only where the command is missing.
+WEB_TEST_PACKAGES=(chromium nodejs unzip librsvg2-bin locales)
