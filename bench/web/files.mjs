@@ -278,6 +278,8 @@ async function pageRun(input, runIndex) {
     for (const pid of [browserPid, ...descendants(browserPid)]) {
       if (!isRenderer(pid)) {
         if (!others.has(pid)) others.set(pid, cpuSeconds(`/proc/${pid}/stat`));
+        const m = pid === browserPid ? residentMemory(pid) : null;
+        if (m !== null) peak.browserPrivate = Math.max(peak.browserPrivate, m.private);
         continue;
       }
       const m = residentMemory(pid);
@@ -296,8 +298,8 @@ async function pageRun(input, runIndex) {
     }
     first = false;
   };
+  const peak = { pageHeap: 0, workerHeap: 0, heaps: 0, buffers: 0, browserPrivate: 0, samples: 0 };
   watchProcesses();
-  const peak = { pageHeap: 0, workerHeap: 0, heaps: 0, buffers: 0, samples: 0 };
   let sampling = true;
   const sampler = (async () => {
     while (sampling) {
@@ -422,7 +424,8 @@ for (let i = 0; i < kRuns; ++i) {
               `${mib(p.peak.pageHeap)} / ${mib(p.peak.workerHeap)} / ${mib(p.peak.heaps)} / ` +
               `${mib(p.peak.buffers)} / ${mib(p.peak.wasm)} / ${mib(p.peak.private)} / ` +
               `${mib(p.peak.rss)} (before the run: ${mib(p.before.private)} / ` +
-              `${mib(p.before.rss)}; ${p.peak.samples} samples) | ` +
+              `${mib(p.before.rss)}; the browser process's private memory ` +
+              `${mib(p.peak.browserPrivate)}; ${p.peak.samples} samples) | ` +
               `${p.download.bytes} bytes, ${same ? 'the same bytes as the tool' : 'DIFFERENT from the tool'}`);
   const threads = [...p.cpu.byThread].filter(([, seconds]) => seconds >= 0.05)
     .sort((a, b) => b[1] - a[1]).map(([name, seconds]) => `${name} ${seconds.toFixed(2)}`);
@@ -461,7 +464,8 @@ console.log(`| page's memory ≤ 150 MB | JS heaps ${mib(peakOf('heaps'))} MiB `
             `(page ${mib(peakOf('pageHeap'))}, worker ${mib(peakOf('workerHeap'))}), array buffers ` +
             `${mib(peakOf('buffers'))} MiB, WebAssembly memory ${mib(peakOf('wasm'))} MiB; ` +
             `the renderer's private memory ${mib(peakOf('private'))} MiB ` +
-            `(VmRSS ${mib(peakOf('rss'))} MiB) | ` +
+            `(VmRSS ${mib(peakOf('rss'))} MiB); the browser process, which keeps the output's ` +
+            `blobs, ${mib(peakOf('browserPrivate'))} MiB private | ` +
             `${peakOf('private') <= 150 * 1e6 ? 'met' : '**missed**'} |`);
 console.log(`| download = the tool's output | ${toolBytes} bytes | ` +
             `${allSame ? 'met, byte for byte' : '**missed**'} |`);
