@@ -279,7 +279,10 @@ async function pageRun(input, runIndex) {
       if (!isRenderer(pid)) {
         if (!others.has(pid)) others.set(pid, cpuSeconds(`/proc/${pid}/stat`));
         const m = pid === browserPid ? residentMemory(pid) : null;
-        if (m !== null) peak.browserPrivate = Math.max(peak.browserPrivate, m.private);
+        if (m !== null) {
+          if (peak.browserBefore === 0) peak.browserBefore = m.private;
+          peak.browserPrivate = Math.max(peak.browserPrivate, m.private);
+        }
         continue;
       }
       const m = residentMemory(pid);
@@ -298,7 +301,8 @@ async function pageRun(input, runIndex) {
     }
     first = false;
   };
-  const peak = { pageHeap: 0, workerHeap: 0, heaps: 0, buffers: 0, browserPrivate: 0, samples: 0 };
+  const peak = { pageHeap: 0, workerHeap: 0, heaps: 0, buffers: 0, browserBefore: 0,
+                 browserPrivate: 0, samples: 0 };
   watchProcesses();
   let sampling = true;
   const sampler = (async () => {
@@ -425,7 +429,8 @@ for (let i = 0; i < kRuns; ++i) {
               `${mib(p.peak.buffers)} / ${mib(p.peak.wasm)} / ${mib(p.peak.private)} / ` +
               `${mib(p.peak.rss)} (before the run: ${mib(p.before.private)} / ` +
               `${mib(p.before.rss)}; the browser process's private memory ` +
-              `${mib(p.peak.browserPrivate)}; ${p.peak.samples} samples) | ` +
+              `${mib(p.peak.browserBefore)} before, ${mib(p.peak.browserPrivate)} at most; ` +
+              `${p.peak.samples} samples) | ` +
               `${p.download.bytes} bytes, ${same ? 'the same bytes as the tool' : 'DIFFERENT from the tool'}`);
   const threads = [...p.cpu.byThread].filter(([, seconds]) => seconds >= 0.05)
     .sort((a, b) => b[1] - a[1]).map(([name, seconds]) => `${name} ${seconds.toFixed(2)}`);
