@@ -151,9 +151,8 @@ describe('a file the section cannot use', () => {
       },
       status: '„anders.txt” kon niet gelezen worden: het is verplaatst, veranderd of te groot ' +
         'voor de browser. Kies het opnieuw.' },
-    // Fails with the page as it is: Chromium reads a slice of a deleted file as no bytes at all,
-    // without an error, so the worker takes weg.txt for an empty file; the run ends "Klaar: 2
-    // tabellen verwerkt, 0 regels afgewezen." and offers goed.txt's tables alone for saving.
+    // Chromium reads a slice of a deleted file as no bytes at all, without an error: it must not
+    // pass for an empty file, whose tables would silently be missing from the result.
     { title: 'a file deleted after it was chosen',
       files: [kGood, { name: 'weg.txt', bytes: '5 6 7 8\n' }],
       afterChoosing: (dir) => fs.rmSync(path.join(dir, 'weg.txt')),

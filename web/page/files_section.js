@@ -10,6 +10,7 @@ const effectmatenFiles = (() => {
   const byId = (id) => document.getElementById(id);
 
   let chosen = [];        // the files, in order
+  let chosenSizes = [];   // their sizes when chosen: one deleted since reads as empty
   let worker = null;      // the run in progress
   let result = null;      // { url, name } of the last finished run
 
@@ -58,6 +59,7 @@ const effectmatenFiles = (() => {
   function choose(fileList) {
     if (worker !== null) return;
     chosen = Array.from(fileList);
+    chosenSizes = chosen.map((file) => file.size);
     forgetResult();
     showMessages([], 0);
     byId('GekozenBestanden').textContent = chosen.map((file) => file.name).join(', ');
@@ -120,6 +122,7 @@ const effectmatenFiles = (() => {
     forgetResult();
     showMessages([], 0);
     const files = chosen;
+    const sizes = chosenSizes;
     const source = new Blob([byId('effectmaten-module').textContent, '\n',
                              byId('effectmaten-files-worker').textContent],
                             { type: 'text/javascript' });
@@ -145,7 +148,8 @@ const effectmatenFiles = (() => {
     setRunning(true);
     showProgress({ rows: 0, bytesRead: 0, totalBytes: 1 });
     effectmatenPage.compiledModule().then((module) => {
-      if (worker !== null) worker.postMessage({ module: module, files: files, options: options });
+      if (worker === null) return;
+      worker.postMessage({ module: module, files: files, sizes: sizes, options: options });
     }, (error) => fail(`De verwerking kon niet beginnen: ${error.message}`));
   }
 

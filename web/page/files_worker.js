@@ -30,14 +30,17 @@ const effectmatenFilesWorker = (() => {
   let bytesRead = 0;
   let lastReport = 0;
 
-  function fileEntry(file) {
-    return { file: file, at: 0, decoder: new TextDecoder('utf-8', { fatal: true }) };
+  let sizes = [];                     // each file's size when it was chosen
+
+  function fileEntry(index) {
+    return { file: files[index], size: sizes[index], at: 0,
+             decoder: new TextDecoder('utf-8', { fatal: true }) };
   }
 
   function open(name) {
     if (failure !== null || nextFile >= files.length || files[nextFile].name !== name) return -1;
     const fd = 3 + nextFile;
-    opened.set(fd, fileEntry(files[nextFile++]));
+    opened.set(fd, fileEntry(nextFile++));
     return fd;
   }
 
@@ -48,7 +51,7 @@ const effectmatenFilesWorker = (() => {
   // The next block of a file, or null when it cannot be read or turns out not to be UTF-8 text.
   function read(fd, size) {
     if (fd < 0 && standardInput === null && nextFile < files.length)
-      standardInput = fileEntry(files[nextFile++]);
+      standardInput = fileEntry(nextFile++);
     const entry = fd < 0 ? standardInput : opened.get(fd);
     if (failure !== null || entry === undefined || entry === null) return null;
     const name = entry.file.name;
@@ -60,7 +63,7 @@ const effectmatenFilesWorker = (() => {
       return null;
     }
     // A file deleted since it was chosen reads as ending early, with no error.
-    if (bytes.length === 0 && entry.at < entry.file.size) {
+    if (bytes.length === 0 && entry.at < entry.size) {
       failure = { kind: 'unreadable', name: name };
       return null;
     }
@@ -132,7 +135,8 @@ const effectmatenFilesWorker = (() => {
       },
     });
     files = job.files;
-    totalBytes = files.reduce((sum, file) => sum + file.size, 0);
+    sizes = job.sizes;
+    totalBytes = sizes.reduce((sum, size) => sum + size, 0);
     const o = job.options;
     for (const file of files) program.ccall('effectmaten_files_add', null, ['string'], [file.name]);
     reportProgress(true);
