@@ -1,12 +1,13 @@
 // The files worker: the batch tool, in the page's own WebAssembly, run over the files the user
 // chose, off the page's thread. The page starts it from emscripten's module script and this one,
 // and posts it one job: the compiled module, the files and the options. It reads each file a
-// block at a time, keeps the output as blob parts, and posts back progress, then the output as
+// piece at a time, keeps the output as blob parts, and posts back progress, then the output as
 // one Blob with the error stream's lines. Memory stays the same whatever the size of the files.
 'use strict';
 
 const effectmatenFilesWorker = (() => {
   const kProgressInterval = 100;      // milliseconds between two progress reports
+  const kReadAheadBytes = 4 << 20;    // a file read this much at a time
   const kBlobPartBytes = 4 << 20;     // output gathered into a blob part this large
   const kShownMessages = 1000;        // error lines kept; the rest are counted
 
@@ -33,7 +34,7 @@ const effectmatenFilesWorker = (() => {
   let sizes = [];                     // each file's size when it was chosen
 
   function fileEntry(index) {
-    return { file: files[index], size: sizes[index], at: 0,
+    return { file: files[index], size: sizes[index], at: 0, piece: null, pieceAt: 0,
              decoder: new TextDecoder('utf-8', { fatal: true }) };
   }
 
@@ -48,16 +49,33 @@ const effectmatenFilesWorker = (() => {
     opened.delete(fd);
   }
 
-  // The next block of a file, or null when it cannot be read or turns out not to be UTF-8 text.
+  // The next block of a file, read ahead and checked a large piece at a time (each read asks the
+  // browser's process for the bytes), or null when it cannot be read or turns out not to be
+  // UTF-8 text.
   function read(fd, size) {
     if (fd < 0 && standardInput === null && nextFile < files.length)
       standardInput = fileEntry(nextFile++);
     const entry = fd < 0 ? standardInput : opened.get(fd);
     if (failure !== null || entry === undefined || entry === null) return null;
+    if (entry.piece === null || entry.pieceAt === entry.piece.length) {
+      entry.piece = readPiece(entry);
+      entry.pieceAt = 0;
+      if (entry.piece === null) return null;
+    }
+    const bytes = entry.piece.subarray(entry.pieceAt, entry.pieceAt + size);
+    entry.pieceAt += bytes.length;
+    if (bytes.length === 0 && fd < 0) standardInput = null;
+    bytesRead += bytes.length;
+    reportProgress(false);
+    return bytes;
+  }
+
+  function readPiece(entry) {
     const name = entry.file.name;
     let bytes;
     try {
-      bytes = new Uint8Array(reader.readAsArrayBuffer(entry.file.slice(entry.at, entry.at + size)));
+      bytes = new Uint8Array(
+        reader.readAsArrayBuffer(entry.file.slice(entry.at, entry.at + kReadAheadBytes)));
     } catch (error) {
       failure = { kind: 'unreadable', name: name };
       return null;
@@ -86,9 +104,6 @@ const effectmatenFilesWorker = (() => {
       failure = { kind: 'encoding', name: name };
       return null;
     }
-    if (bytes.length === 0 && fd < 0) standardInput = null;
-    bytesRead += bytes.length;
-    reportProgress(false);
     return bytes;
   }
 
