@@ -11,7 +11,8 @@ class TForm1 {
   public:
     // Builds the page's controls from the window description, focuses the first count field and
     // runs the creation handler inside a guard of its own (the window model's start-up).
-    // `decimalSeparator` is the page's.
+    // `decimalSeparator` is the page's, or "" (".") when the start state needs none
+    // (effectmaten_start).
     explicit TForm1(std::string_view decimalSeparator);
     ~TForm1();
     TForm1(const TForm1&) = delete;

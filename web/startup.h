@@ -5,7 +5,9 @@
 extern "C" {
 
 // Builds the window in the page with the page's decimal symbol (its start-up runs the creation
-// handler), then opens the link's fragment if it holds four counts.
+// handler), then opens the link's fragment if it holds four counts. Without a fragment the page
+// may pass "" (taken as "."), the symbol not read yet: the start state writes no decimals, and
+// the page gives the symbol (effectmaten_decimal_separator_changed) before the first change.
 void effectmaten_start(const char* decimalSeparator, const char* fragment);
 
 // The key rule for one typed character (a Unicode code point): 1 when it may reach a count field.

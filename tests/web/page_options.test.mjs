@@ -29,6 +29,47 @@ describe('the decimal symbol follows the browser\'s language', () => {
   }
 });
 
+// Without a link the page starts before it has read the symbol (the start state writes no
+// decimals); the first table computed, typed or linked, is written with it all the same.
+describe('without a link, the first table computed has the language\'s symbol', () => {
+  const cases = [
+    { language: 'nl-NL', firstKey: '100,00 %', risk: '25,00 %' },
+    { language: 'en-US', firstKey: '100.00 %', risk: '25.00 %' },
+  ];
+  for (const c of cases) {
+    test(`${c.language}, typed`, async () => {
+      const session = await openPage({ language: c.language });
+      try {
+        // The first key makes the table 1-0-0-0: a risk of 100 % in the index group.
+        await session.page.keyboard.press('1');
+        await settle(session.page);
+        assert.equal((await pageState(session.page)).results[0], c.firstKey);
+        for (const [name, text] of [['IndexAfEdit', '3'], ['RefAanEdit', '1'], ['RefAfEdit', '3']])
+          await typeCount(session.page, name, text);
+        await settle(session.page);
+        assert.equal((await pageState(session.page)).results[1], c.risk);
+      } finally {
+        await session.close();
+      }
+    });
+
+    test(`${c.language}, linked after the start`, async () => {
+      const session = await openPage({ language: c.language });
+      try {
+        await session.page.evaluate(() => { location.hash = '#1-3-1-3'; });
+        await session.page.waitForFunction(
+          () => document.getElementById('IndexAfEdit').value === '3');
+        await settle(session.page);
+        const state = await pageState(session.page);
+        assert.equal(state.results[0], c.risk);
+        assert.equal(state.results[1], c.risk);
+      } finally {
+        await session.close();
+      }
+    });
+  }
+});
+
 test('a change of the browser\'s languages rewrites the results at once', async () => {
   const session = await openPage({ language: 'en-US', fragment: '#1-3-1-3' });
   try {
@@ -107,3 +148,4 @@ describe('the link\'s fragment', () => {
     }
   });
 });
+

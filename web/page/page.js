@@ -368,7 +368,10 @@ const effectmatenPage = (() => {
 
   function changed(field) {
     const index = countFieldControlIndex.get(field.id);
-    guarded((p) => p._effectmaten_count_changed(index));
+    guarded((p) => {
+      giveDecimalSeparator(p);
+      p._effectmaten_count_changed(index);
+    });
   }
 
   // Types one character as a key press would: into the selection, within the field's limit.
@@ -461,16 +464,33 @@ const effectmatenPage = (() => {
 
   // --- The page's languages ------------------------------------------------------------------
 
-  function decimalSeparator() {
+  function readDecimalSeparator() {
     const decimal = new Intl.NumberFormat(navigator.languages)
       .formatToParts(1.5).find((part) => part.type === 'decimal');
     return decimal ? decimal.value : '.';
   }
 
+  // The browser's first number format is slow (it loads the locale data), and the start state
+  // writes no decimals ("?" and "0"): without a link the symbol is read while the page is idle
+  // after the start, and the program gets it before its first change computes.
+  let decimalSeparator = null;  // as last read
+  let separatorGiven = false;
+
+  function currentDecimalSeparator() {
+    if (decimalSeparator === null) decimalSeparator = readDecimalSeparator();
+    return decimalSeparator;
+  }
+
+  function giveDecimalSeparator(p) {
+    if (separatorGiven) return;
+    separatorGiven = true;
+    p.ccall('effectmaten_decimal_separator_changed', null, ['string'],
+            [currentDecimalSeparator()]);
+  }
+
   // --- Start ---------------------------------------------------------------------------------
 
-  // The decimal separator is read while the WebAssembly compiles (the first number format loads
-  // the browser's locale data, which takes about as long as the compiling).
+  // A link may hold a table: then the decimal separator is read while the WebAssembly compiles.
   function start() {
     let failed = false;  // one failure shown, not the same one twice
     const fail = (error) => {
@@ -485,7 +505,8 @@ const effectmatenPage = (() => {
         return {};
       },
     });
-    const separator = decimalSeparator();
+    separatorGiven = location.hash !== '';
+    const separator = separatorGiven ? currentDecimalSeparator() : '';
     created.then((module) => {
       program = module;
       starting = true;
@@ -493,12 +514,20 @@ const effectmatenPage = (() => {
                              [separator, location.hash]));
       starting = false;
       focusWaitingField();
-      addEventListener('languagechange', () => whenIdle((p) => p.ccall(
-        'effectmaten_decimal_separator_changed', null, ['string'], [decimalSeparator()])));
-      addEventListener('hashchange', () => whenIdle((p) => p.ccall(
-        'effectmaten_fragment_changed', null, ['string'], [location.hash])));
+      addEventListener('languagechange', () => whenIdle((p) => {
+        decimalSeparator = readDecimalSeparator();
+        separatorGiven = true;
+        p.ccall('effectmaten_decimal_separator_changed', null, ['string'], [decimalSeparator]);
+      }));
+      addEventListener('hashchange', () => whenIdle((p) => {
+        giveDecimalSeparator(p);
+        p.ccall('effectmaten_fragment_changed', null, ['string'], [location.hash]);
+      }));
       // The first results are drawn in the frame after this one.
-      requestAnimationFrame(() => setTimeout(() => performance.mark('effectmaten-drawn')));
+      requestAnimationFrame(() => setTimeout(() => {
+        performance.mark('effectmaten-drawn');
+        requestIdleCallback(currentDecimalSeparator);
+      }));
     }, fail);
   }
 
