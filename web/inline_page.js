@@ -1,8 +1,10 @@
 // Build step: makes the one self-contained effectmaten.html from the page template, its style,
-// its script, the icon, emscripten's module script and the WebAssembly binary (as base64).
+// its script, the icon, emscripten's module script and the WebAssembly binary (as base64), and
+// the controls the module describes, as HTML (controls_html.js).
 // Usage: node inline_page.js TEMPLATE CSS PAGE_JS ICON MODULE_JS WASM OUTPUT
 'use strict';
 const fs = require('fs');
+const { controlsHtml } = require('./controls_html.js');
 
 const [template, css, pageJs, icon, moduleJs, wasm, output] = process.argv.slice(2);
 if (output === undefined) {
@@ -10,12 +12,14 @@ if (output === undefined) {
   process.exit(2);
 }
 
+const controls = controlsHtml(moduleJs, wasm);
 const parts = {
   '@ICON_BASE64@': fs.readFileSync(icon).toString('base64'),
-  '@PAGE_CSS@': fs.readFileSync(css, 'utf8'),
+  '@PAGE_CSS@': `${fs.readFileSync(css, 'utf8')}\n${controls.css}`,
   '@WASM_BASE64@': fs.readFileSync(wasm).toString('base64').replace(/.{1,120}/g, '$&\n').trimEnd(),
   '@MODULE_JS@': fs.readFileSync(moduleJs, 'utf8'),
   '@PAGE_JS@': fs.readFileSync(pageJs, 'utf8'),
+  '@CONTROLS_HTML@': controls.html,
 };
 // An inlined script or style must not end its own element early.
 for (const [mark, text] of Object.entries(parts)) {

@@ -2,7 +2,10 @@
 // its link's fragment, which it keeps up to date.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
-import { enterField, kResults, openPage, pageState, settle, typeCount } from './page_session.mjs';
+import puppeteer from 'puppeteer-core';
+import {
+  chromium, enterField, kResults, openPage, pageState, pageUrl, recordPage, settle, typeCount,
+} from './page_session.mjs';
 
 describe('the decimal symbol follows the browser\'s language', () => {
   const cases = [
@@ -149,3 +152,36 @@ describe('the link\'s fragment', () => {
   });
 });
 
+// The page holds its controls from the start, hidden until the program has taken them: before
+// that nothing shows but the empty page, and nothing can be typed into.
+test('while the program has not started, no control shows or takes the focus', async () => {
+  const browser = await puppeteer.launch({ executablePath: chromium, headless: true,
+    args: ['--no-sandbox'] });
+  try {
+    const page = await browser.newPage();
+    const { record } = await recordPage(page);
+    // The WebAssembly never finishes compiling.
+    await page.evaluateOnNewDocument(() => {
+      WebAssembly.compile = () => new Promise(() => {});
+    });
+    await page.goto(pageUrl);
+    await settle(page);
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('7');
+    const state = await page.evaluate(() => ({
+      shown: [...document.querySelectorAll('main *')]
+        .filter((e) => e.checkVisibility({ visibilityProperty: true }) && e.textContent !== '' ||
+                       e instanceof HTMLInputElement && e.checkVisibility({ visibilityProperty: true }))
+        .map((e) => e.id || e.tagName),
+      focused: document.activeElement.id || document.activeElement.tagName,
+      counts: [...document.querySelectorAll('#Controls input')].map((e) => e.value),
+    }));
+    assert.deepEqual(state.shown, []);
+    assert.equal(state.focused, 'BODY');
+    assert.ok(state.counts.every((text) => text !== '7'), state.counts.join(' '));
+    assert.deepEqual(record.pageErrors, []);
+    assert.deepEqual(record.consoleErrors, []);
+  } finally {
+    await browser.close();
+  }
+});

@@ -1,13 +1,14 @@
-// The page's side of the program: it builds the controls the C++ side describes, writes the
-// texts it is given and passes the user's edits on. Every rule (which characters pass, what a
-// change does, every text) is the C++ side's, running in WebAssembly.
+// The page's side of the program: it shows the controls the C++ side described when the page
+// was built, writes the texts it is given and passes the user's edits on. Every rule (which
+// characters pass, what a change does, every text) is the C++ side's, running in WebAssembly.
 'use strict';
 
 const effectmatenPage = (() => {
   let program = null;        // the WebAssembly module, once it runs
 
   function wasmBinary() {
-    const base64 = document.getElementById('effectmaten-wasm').textContent.replace(/\s/g, '');
+    const base64 = document.getElementById('effectmaten-wasm').textContent;
+    // Both skip the line breaks.
     if (typeof Uint8Array.fromBase64 === 'function') return Uint8Array.fromBase64(base64);
     const text = atob(base64);
     const bytes = new Uint8Array(text.length);
@@ -20,10 +21,6 @@ const effectmatenPage = (() => {
   // once, shows when the page starts.)
   const compiledWasm = (async () => WebAssembly.compile(wasmBinary()))();
 
-  const bands = [];
-  // The controls are built apart from the page and put in at once: one layout, not one for each.
-  const builtControls = document.createDocumentFragment();
-  const builtDescriptions = document.createDocumentFragment();
   const countFieldControlIndex = new Map();  // a count field's index in the description
   const tabStops = [];
 
@@ -80,79 +77,12 @@ const effectmatenPage = (() => {
 
   // --- The controls --------------------------------------------------------------------------
 
-  function bandElement(index) {
-    while (bands.length <= index) {
-      const band = document.createElement('div');
-      band.className = 'band';
-      band.style.setProperty('--columns', '1');
-      builtControls.append(band);
-      bands.push(band);
-    }
-    return bands[index];
-  }
-
-  // A control's record: its kind ('caption', 'count', 'total' or 'result'), name, text and style
-  // flags, its designed place and its narrow one, and a field's or result's accessible name.
-  function addControl(c) {
-    let element;
-    if (c.kind === 'count' || c.kind === 'total') {
-      element = document.createElement('input');
-      element.type = 'text';
-      element.value = c.text;
-      element.autocomplete = 'off';
-      element.spellcheck = false;
-      element.className = 'control edit';
-      if (c.kind === 'total') {
-        element.readOnly = true;
-        element.tabIndex = -1;
-      } else {
-        element.inputMode = 'numeric';
-      }
-    } else if (c.kind === 'result') {
-      element = document.createElement('output');
-      element.className = 'control result';
-      // Results change with every key; a screen reader reads them when asked, as on the desktop.
-      element.setAttribute('aria-live', 'off');
-      element.textContent = c.text;
-    } else {
-      element = document.createElement('span');
-      element.className = 'control caption';
-      element.textContent = c.text;
-    }
-    if (c.bold) element.classList.add('bold');
-    if (c.underline) element.classList.add('underline');
-    if (c.rightJustify) element.classList.add('right-justify');
-    element.id = c.name;
-    if (c.accessibleName !== undefined) {
-      element.setAttribute('aria-label', c.accessibleName);
-      const description = document.createElement('span');
-      description.id = c.name + '-beschrijving';
-      description.className = 'description';
-      description.textContent = c.accessibleDescription;
-      builtDescriptions.append(description);
-      element.setAttribute('aria-describedby', description.id);
-    }
-    const place = {
-      '--edge': c.edge, '--top': c.top, '--width': c.width, '--height': c.height,
-      '--narrow-row': c.narrowRow, '--narrow-column': c.narrowColumn,
-      '--narrow-span': c.narrowSpan,
-    };
-    for (const [property, value] of Object.entries(place))
-      element.style.setProperty(property, String(value));
-    const band = bandElement(c.band);
-    const columns = Math.max(Number(band.style.getPropertyValue('--columns')),
-                             c.narrowColumn + c.narrowSpan - 1);
-    band.style.setProperty('--columns', String(columns));
-    band.append(element);
-  }
-
-  function finishLayout(heading, contentWidth, contentHeight) {
+  // The controls the page was built with (controls_html.js), laid out while the page was read,
+  // their content's size in its style: shown with the heading once the program has taken them as
+  // its window's.
+  function finishLayout(heading) {
     document.getElementById('Heading').textContent = heading;
-    const controls = document.getElementById('Controls');
-    controls.append(builtControls);
-    document.getElementById('Descriptions').append(builtDescriptions);
-    controls.style.setProperty('--content-width', String(contentWidth));
-    controls.style.setProperty('--content-height', String(contentHeight));
+    document.getElementById('Controls').style.setProperty('visibility', 'visible');
   }
 
   function addTabStop(name) {
@@ -532,7 +462,7 @@ const effectmatenPage = (() => {
   }
 
   return {
-    addControl, finishLayout, addTabStop, addCountField, fieldText, setFieldText, setText,
+    finishLayout, addTabStop, addCountField, fieldText, setFieldText, setText,
     setTitle, focusField, setFragment, beginMessage, addMessageText, addButton, addButtonText,
     showMessage, start,
   };
