@@ -138,6 +138,31 @@ describe('the link\'s fragment', () => {
     });
   }
 
+  // The link follows a change once its frame is drawn; a link opened before that wins.
+  const racing = [
+    { link: '#abc', counts: ['5', '0', '0', '0'] },
+    { link: '#1-2-3-4', counts: ['1', '2', '3', '4'] },
+  ];
+  for (const r of racing) {
+    test(`a link ${r.link} opened right after a change stays`, async () => {
+      const session = await openPage();
+      try {
+        await session.page.evaluate((link) => {
+          const field = document.getElementById('IndexAanEdit');
+          field.value = '5';
+          field.dispatchEvent(new InputEvent('input', { inputType: 'insertText', data: '5' }));
+          location.hash = link;
+        }, r.link);
+        await settle(session.page);
+        await settle(session.page);
+        assert.equal(new URL(session.page.url()).hash, r.link);
+        assert.deepEqual((await pageState(session.page)).counts, r.counts);
+      } finally {
+        await session.close();
+      }
+    });
+  }
+
   test('a count that does not convert leaves the link at the last table', async () => {
     const session = await openPage({ fragment: '#1-2-3-4' });
     try {

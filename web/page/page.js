@@ -157,10 +157,26 @@ const effectmatenPage = (() => {
     if (name !== null) focusAndSelect(name);
   }
 
+  // The link follows the table once the frame with its results has been drawn: replacing the
+  // history entry's address holds up the frame for several milliseconds on a loaded machine.
+  // One update for the changes of one frame, the last table's.
+  let fragmentToShow = null;
+  let hashWhenAsked = '';  // the address's fragment when the table changed
+
   function setFragment(fragment) {
     present(() => {
-      if (location.hash !== fragment) history.replaceState(history.state, '', fragment);
+      if (fragmentToShow === null) requestAnimationFrame(() => setTimeout(showFragment));
+      fragmentToShow = fragment;
+      hashWhenAsked = location.hash;
     });
+  }
+
+  function showFragment() {
+    const fragment = fragmentToShow;
+    fragmentToShow = null;
+    // A link opened since came after the table: it stays (and is opened in its turn).
+    if (fragment === null || location.hash !== hashWhenAsked || location.hash === fragment) return;
+    history.replaceState(history.state, '', fragment);
   }
 
   // --- The message dialog --------------------------------------------------------------------
@@ -453,6 +469,7 @@ const effectmatenPage = (() => {
         giveDecimalSeparator(p);
         p.ccall('effectmaten_fragment_changed', null, ['string'], [location.hash]);
       }));
+      addEventListener('pagehide', showFragment);
       // The first results are drawn in the frame after this one.
       requestAnimationFrame(() => setTimeout(() => {
         performance.mark('effectmaten-drawn');
