@@ -45,7 +45,8 @@ function element(tag, attributes, content) {
   const written = Object.entries(attributes)
     .filter(([, value]) => value !== undefined)
     .map(([name, value]) => ` ${name}="${escapeText(value).replace(/"/g, '&quot;')}"`).join('');
-  return content === undefined ? `<${tag}${written}>` : `<${tag}${written}>${escapeText(content)}</${tag}>`;
+  if (content === undefined) return `<${tag}${written}>`;
+  return `<${tag}${written}>${escapeText(content)}</${tag}>`;
 }
 
 // A control's record (page_record.h) as its element: a field for a count or total, an output
@@ -113,7 +114,8 @@ function controlsHtml(moduleJs, wasm) {
     '/* The controls written into the page when it was built (web/controls_html.js). */',
     `#Controls { --content-width: ${contentWidth}; --content-height: ${contentHeight}; ` +
       'visibility: hidden; }',
-    ...bands.map((band, i) => `#Controls > .band:nth-child(${i + 1}) { --columns: ${band.columns}; }`),
+    ...bands.map((band, i) =>
+      `#Controls > .band:nth-child(${i + 1}) { --columns: ${band.columns}; }`),
     ...records.map(controlRule),
   ].join('\n');
   return { html, css };

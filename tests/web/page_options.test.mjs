@@ -194,9 +194,10 @@ test('while the program has not started, no control shows or takes the focus', a
     await page.keyboard.press('Tab');
     await page.keyboard.press('7');
     const state = await page.evaluate(() => ({
+      // What shows: a field, or an element with text.
       shown: [...document.querySelectorAll('main *')]
-        .filter((e) => e.checkVisibility({ visibilityProperty: true }) && e.textContent !== '' ||
-                       e instanceof HTMLInputElement && e.checkVisibility({ visibilityProperty: true }))
+        .filter((e) => e.checkVisibility({ visibilityProperty: true }) &&
+                       (e instanceof HTMLInputElement || e.textContent !== ''))
         .map((e) => e.id || e.tagName),
       focused: document.activeElement.id || document.activeElement.tagName,
       counts: [...document.querySelectorAll('#Controls input')].map((e) => e.value),
