@@ -63,7 +63,7 @@ TForm1::TForm1(std::string_view decimalSeparator)
     : view_(std::make_unique<View>(*this)),
       model_(std::make_unique<count_entry::CountEntry>(*view_)) {
     model_->setDecimalSeparator(DecimalSeparator(decimalSeparator));
-    buildControls();
+    connectControls();
     // The first count field focused, then the creation handler in a guard of its own: the
     // window stands all the same.
     model_->startUp([](std::exception_ptr error) { ShowDefaultErrorDisplay(error); });
@@ -71,10 +71,14 @@ TForm1::TForm1(std::string_view decimalSeparator)
 
 TForm1::~TForm1() = default;
 
-void TForm1::buildControls() {
+void TForm1::describeControls() {
     const page_layout::NarrowPlaces places = page_layout::narrowPlaces();
     for (std::size_t i = 0; i < wd::kControls.size(); ++i)
         page::addControl(page_record::controlRecord(wd::kControls[i], places[i]));
+    page::finishLayout(wd::kCaption, wd::kContentWidth, wd::kContentHeight);
+}
+
+void TForm1::connectControls() {
     page::finishLayout(wd::kCaption, wd::kContentWidth, wd::kContentHeight);
     for (const std::string_view stop : count_entry::kTabChain) page::addTabStop(stop);
     // The page reports a change by the control's index in the description.

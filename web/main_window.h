@@ -9,13 +9,18 @@
 
 class TForm1 {
   public:
-    // Builds the page's controls from the window description, focuses the first count field and
-    // runs the creation handler inside a guard of its own (the window model's start-up).
-    // `decimalSeparator` is the page's.
+    // Takes the page's controls as the window's, focuses the first count field and runs the
+    // creation handler inside a guard of its own (the window model's start-up).
+    // `decimalSeparator` is the page's, or "" (".") when the start state needs none
+    // (effectmaten_start).
     explicit TForm1(std::string_view decimalSeparator);
     ~TForm1();
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
+
+    // Tells the page every control of the window description and the content's size: run when
+    // the page is built, which writes the controls into it (web/controls_html.js).
+    static void describeControls();
 
     // The change handler of a count field.
     void IndexAanEditChange(count_entry::CountField sender);
@@ -27,7 +32,9 @@ class TForm1 {
 
   private:
     class View;
-    void buildControls();
+    // The controls the page was built with, shown with the heading; the tab chain and the count
+    // fields.
+    void connectControls();
     // The fragment of the table the results stand for, after every change of a count.
     void showFragment();
 

@@ -9,9 +9,11 @@ extern "C" {
 
 // Adds one control of the window description to the page, in creation order: `record` is its
 // JSON object (page_record.h), with its kind and style by name and its places in the designed
-// and in the narrow layout.
+// and in the narrow layout. Called when the page is built (effectmaten_describe_controls), which
+// writes the controls into the page.
 void effectmaten_page_add_control(const char* record, std::size_t recordLength);
-// The content's designed size and the page heading, once every control has been added.
+// The content's designed size and the page heading, once every control has been added; at start,
+// it shows the controls the page was built with.
 void effectmaten_page_finish_layout(const char* heading, std::size_t headingLength,
                                     int contentWidth, int contentHeight);
 // The fields Tab visits, in order; called once per field.

@@ -34,6 +34,10 @@ EMSCRIPTEN_KEEPALIVE void effectmaten_start(const char* decimalSeparator, const 
     withWindow([fragment](TForm1& form) { form.openFragment(fragment); });
 }
 
+EMSCRIPTEN_KEEPALIVE void effectmaten_describe_controls() {
+    runGuarded([] { TForm1::describeControls(); });
+}
+
 EMSCRIPTEN_KEEPALIVE int effectmaten_typed_character_passes(unsigned code) {
     return count_entry::typedCharacterPasses(static_cast<char32_t>(code)) ? 1 : 0;
 }

@@ -5,8 +5,14 @@
 extern "C" {
 
 // Builds the window in the page with the page's decimal symbol (its start-up runs the creation
-// handler), then opens the link's fragment if it holds four counts.
+// handler), then opens the link's fragment if it holds four counts. Without a fragment the page
+// may pass "" (taken as "."), the symbol not read yet: the start state writes no decimals, and
+// the page gives the symbol (effectmaten_decimal_separator_changed) before the first change.
 void effectmaten_start(const char* decimalSeparator, const char* fragment);
+
+// Describes the window's controls to the page (page_bridge.h's effectmaten_page_add_control, then
+// effectmaten_page_finish_layout): called when the page is built, which writes them into it.
+void effectmaten_describe_controls();
 
 // The key rule for one typed character (a Unicode code point): 1 when it may reach a count field.
 int effectmaten_typed_character_passes(unsigned code);

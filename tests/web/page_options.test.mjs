@@ -2,7 +2,10 @@
 // its link's fragment, which it keeps up to date.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
-import { enterField, kResults, openPage, pageState, settle, typeCount } from './page_session.mjs';
+import puppeteer from 'puppeteer-core';
+import {
+  chromium, enterField, kResults, openPage, pageState, pageUrl, recordPage, settle, typeCount,
+} from './page_session.mjs';
 
 describe('the decimal symbol follows the browser\'s language', () => {
   const cases = [
@@ -22,6 +25,47 @@ describe('the decimal symbol follows the browser\'s language', () => {
         // Every result is written with the same symbol.
         const other = c.risk.includes(',') ? '.' : ',';
         assert.ok(state.results.every((text) => !text.includes(other)), state.results.join(' | '));
+      } finally {
+        await session.close();
+      }
+    });
+  }
+});
+
+// Without a link the page starts before it has read the symbol (the start state writes no
+// decimals); the first table computed, typed or linked, is written with it all the same.
+describe('without a link, the first table computed has the language\'s symbol', () => {
+  const cases = [
+    { language: 'nl-NL', firstKey: '100,00 %', risk: '25,00 %' },
+    { language: 'en-US', firstKey: '100.00 %', risk: '25.00 %' },
+  ];
+  for (const c of cases) {
+    test(`${c.language}, typed`, async () => {
+      const session = await openPage({ language: c.language });
+      try {
+        // The first key makes the table 1-0-0-0: a risk of 100 % in the index group.
+        await session.page.keyboard.press('1');
+        await settle(session.page);
+        assert.equal((await pageState(session.page)).results[0], c.firstKey);
+        for (const [name, text] of [['IndexAfEdit', '3'], ['RefAanEdit', '1'], ['RefAfEdit', '3']])
+          await typeCount(session.page, name, text);
+        await settle(session.page);
+        assert.equal((await pageState(session.page)).results[1], c.risk);
+      } finally {
+        await session.close();
+      }
+    });
+
+    test(`${c.language}, linked after the start`, async () => {
+      const session = await openPage({ language: c.language });
+      try {
+        await session.page.evaluate(() => { location.hash = '#1-3-1-3'; });
+        await session.page.waitForFunction(
+          () => document.getElementById('IndexAfEdit').value === '3');
+        await settle(session.page);
+        const state = await pageState(session.page);
+        assert.equal(state.results[0], c.risk);
+        assert.equal(state.results[1], c.risk);
       } finally {
         await session.close();
       }
@@ -94,6 +138,31 @@ describe('the link\'s fragment', () => {
     });
   }
 
+  // The link follows a change once its frame is drawn; a link opened before that wins.
+  const racing = [
+    { link: '#abc', counts: ['5', '0', '0', '0'] },
+    { link: '#1-2-3-4', counts: ['1', '2', '3', '4'] },
+  ];
+  for (const r of racing) {
+    test(`a link ${r.link} opened right after a change stays`, async () => {
+      const session = await openPage();
+      try {
+        await session.page.evaluate((link) => {
+          const field = document.getElementById('IndexAanEdit');
+          field.value = '5';
+          field.dispatchEvent(new InputEvent('input', { inputType: 'insertText', data: '5' }));
+          location.hash = link;
+        }, r.link);
+        await settle(session.page);
+        await settle(session.page);
+        assert.equal(new URL(session.page.url()).hash, r.link);
+        assert.deepEqual((await pageState(session.page)).counts, r.counts);
+      } finally {
+        await session.close();
+      }
+    });
+  }
+
   test('a count that does not convert leaves the link at the last table', async () => {
     const session = await openPage({ fragment: '#1-2-3-4' });
     try {
@@ -106,4 +175,39 @@ describe('the link\'s fragment', () => {
       await session.close();
     }
   });
+});
+
+// The page holds its controls from the start, hidden until the program has taken them: before
+// that nothing shows but the empty page, and nothing can be typed into.
+test('while the program has not started, no control shows or takes the focus', async () => {
+  const browser = await puppeteer.launch({ executablePath: chromium, headless: true,
+    args: ['--no-sandbox'] });
+  try {
+    const page = await browser.newPage();
+    const { record } = await recordPage(page);
+    // The WebAssembly never finishes compiling.
+    await page.evaluateOnNewDocument(() => {
+      WebAssembly.compile = () => new Promise(() => {});
+    });
+    await page.goto(pageUrl);
+    await settle(page);
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('7');
+    const state = await page.evaluate(() => ({
+      // What shows: a field, or an element with text.
+      shown: [...document.querySelectorAll('main *')]
+        .filter((e) => e.checkVisibility({ visibilityProperty: true }) &&
+                       (e instanceof HTMLInputElement || e.textContent !== ''))
+        .map((e) => e.id || e.tagName),
+      focused: document.activeElement.id || document.activeElement.tagName,
+      counts: [...document.querySelectorAll('#Controls input')].map((e) => e.value),
+    }));
+    assert.deepEqual(state.shown, []);
+    assert.equal(state.focused, 'BODY');
+    assert.ok(state.counts.every((text) => text !== '7'), state.counts.join(' '));
+    assert.deepEqual(record.pageErrors, []);
+    assert.deepEqual(record.consoleErrors, []);
+  } finally {
+    await browser.close();
+  }
 });

@@ -1,6 +1,6 @@
-// The page's side of the program: it builds the controls the C++ side describes, writes the
-// texts it is given and passes the user's edits on. Every rule (which characters pass, what a
-// change does, every text) is the C++ side's, running in WebAssembly.
+// The page's side of the program: it shows the controls the C++ side described when the page
+// was built, writes the texts it is given and passes the user's edits on. Every rule (which
+// characters pass, what a change does, every text) is the C++ side's, running in WebAssembly.
 'use strict';
 
 const effectmatenPage = (() => {
@@ -8,7 +8,8 @@ const effectmatenPage = (() => {
 
   // The WebAssembly, zlib-compressed in the page as base64.
   function packedWasm() {
-    const base64 = document.getElementById('effectmaten-wasm').textContent.replace(/\s/g, '');
+    const base64 = document.getElementById('effectmaten-wasm').textContent;
+    // Both skip the line breaks.
     if (typeof Uint8Array.fromBase64 === 'function') return Uint8Array.fromBase64(base64);
     const text = atob(base64);
     const bytes = new Uint8Array(text.length);
@@ -36,10 +37,6 @@ const effectmatenPage = (() => {
   // once, shows when the page starts.)
   const compiledWasm = compileWasm();
 
-  const bands = [];
-  // The controls are built apart from the page and put in at once: one layout, not one for each.
-  const builtControls = document.createDocumentFragment();
-  const builtDescriptions = document.createDocumentFragment();
   const countFieldControlIndex = new Map();  // a count field's index in the description
   const tabStops = [];
 
@@ -96,79 +93,12 @@ const effectmatenPage = (() => {
 
   // --- The controls --------------------------------------------------------------------------
 
-  function bandElement(index) {
-    while (bands.length <= index) {
-      const band = document.createElement('div');
-      band.className = 'band';
-      band.style.setProperty('--columns', '1');
-      builtControls.append(band);
-      bands.push(band);
-    }
-    return bands[index];
-  }
-
-  // A control's record: its kind ('caption', 'count', 'total' or 'result'), name, text and style
-  // flags, its designed place and its narrow one, and a field's or result's accessible name.
-  function addControl(c) {
-    let element;
-    if (c.kind === 'count' || c.kind === 'total') {
-      element = document.createElement('input');
-      element.type = 'text';
-      element.value = c.text;
-      element.autocomplete = 'off';
-      element.spellcheck = false;
-      element.className = 'control edit';
-      if (c.kind === 'total') {
-        element.readOnly = true;
-        element.tabIndex = -1;
-      } else {
-        element.inputMode = 'numeric';
-      }
-    } else if (c.kind === 'result') {
-      element = document.createElement('output');
-      element.className = 'control result';
-      // Results change with every key; a screen reader reads them when asked, as on the desktop.
-      element.setAttribute('aria-live', 'off');
-      element.textContent = c.text;
-    } else {
-      element = document.createElement('span');
-      element.className = 'control caption';
-      element.textContent = c.text;
-    }
-    if (c.bold) element.classList.add('bold');
-    if (c.underline) element.classList.add('underline');
-    if (c.rightJustify) element.classList.add('right-justify');
-    element.id = c.name;
-    if (c.accessibleName !== undefined) {
-      element.setAttribute('aria-label', c.accessibleName);
-      const description = document.createElement('span');
-      description.id = c.name + '-beschrijving';
-      description.className = 'description';
-      description.textContent = c.accessibleDescription;
-      builtDescriptions.append(description);
-      element.setAttribute('aria-describedby', description.id);
-    }
-    const place = {
-      '--edge': c.edge, '--top': c.top, '--width': c.width, '--height': c.height,
-      '--narrow-row': c.narrowRow, '--narrow-column': c.narrowColumn,
-      '--narrow-span': c.narrowSpan,
-    };
-    for (const [property, value] of Object.entries(place))
-      element.style.setProperty(property, String(value));
-    const band = bandElement(c.band);
-    const columns = Math.max(Number(band.style.getPropertyValue('--columns')),
-                             c.narrowColumn + c.narrowSpan - 1);
-    band.style.setProperty('--columns', String(columns));
-    band.append(element);
-  }
-
-  function finishLayout(heading, contentWidth, contentHeight) {
+  // The controls the page was built with (controls_html.js), laid out while the page was read,
+  // their content's size in its style: shown with the heading once the program has taken them as
+  // its window's.
+  function finishLayout(heading) {
     document.getElementById('Heading').textContent = heading;
-    const controls = document.getElementById('Controls');
-    controls.append(builtControls);
-    document.getElementById('Descriptions').append(builtDescriptions);
-    controls.style.setProperty('--content-width', String(contentWidth));
-    controls.style.setProperty('--content-height', String(contentHeight));
+    document.getElementById('Controls').style.setProperty('visibility', 'visible');
   }
 
   function addTabStop(name) {
@@ -243,10 +173,26 @@ const effectmatenPage = (() => {
     if (name !== null) focusAndSelect(name);
   }
 
+  // The link follows the table once the frame with its results has been drawn: replacing the
+  // history entry's address holds up the frame for several milliseconds on a loaded machine.
+  // One update for the changes of one frame, the last table's.
+  let fragmentToShow = null;
+  let hashWhenAsked = '';  // the address's fragment when the table changed
+
   function setFragment(fragment) {
     present(() => {
-      if (location.hash !== fragment) history.replaceState(history.state, '', fragment);
+      if (fragmentToShow === null) requestAnimationFrame(() => setTimeout(showFragment));
+      fragmentToShow = fragment;
+      hashWhenAsked = location.hash;
     });
+  }
+
+  function showFragment() {
+    const fragment = fragmentToShow;
+    fragmentToShow = null;
+    // A link opened since came after the table: it stays (and is opened in its turn).
+    if (fragment === null || location.hash !== hashWhenAsked || location.hash === fragment) return;
+    history.replaceState(history.state, '', fragment);
   }
 
   // --- The message dialog --------------------------------------------------------------------
@@ -384,7 +330,10 @@ const effectmatenPage = (() => {
 
   function changed(field) {
     const index = countFieldControlIndex.get(field.id);
-    guarded((p) => p._effectmaten_count_changed(index));
+    guarded((p) => {
+      giveDecimalSeparator(p);
+      p._effectmaten_count_changed(index);
+    });
   }
 
   // Types one character as a key press would: into the selection, within the field's limit.
@@ -477,16 +426,33 @@ const effectmatenPage = (() => {
 
   // --- The page's languages ------------------------------------------------------------------
 
-  function decimalSeparator() {
+  function readDecimalSeparator() {
     const decimal = new Intl.NumberFormat(navigator.languages)
       .formatToParts(1.5).find((part) => part.type === 'decimal');
     return decimal ? decimal.value : '.';
   }
 
+  // The browser's first number format is slow (it loads the locale data), and the start state
+  // writes no decimals ("?" and "0"): without a link the symbol is read while the page is idle
+  // after the start, and the program gets it before its first change computes.
+  let decimalSeparator = null;  // as last read
+  let separatorGiven = false;
+
+  function currentDecimalSeparator() {
+    if (decimalSeparator === null) decimalSeparator = readDecimalSeparator();
+    return decimalSeparator;
+  }
+
+  function giveDecimalSeparator(p) {
+    if (separatorGiven) return;
+    separatorGiven = true;
+    p.ccall('effectmaten_decimal_separator_changed', null, ['string'],
+            [currentDecimalSeparator()]);
+  }
+
   // --- Start ---------------------------------------------------------------------------------
 
-  // The decimal separator is read while the WebAssembly compiles (the first number format loads
-  // the browser's locale data, which takes about as long as the compiling).
+  // A link may hold a table: then the decimal separator is read while the WebAssembly compiles.
   function start() {
     let failed = false;  // one failure shown, not the same one twice
     const fail = (error) => {
@@ -501,7 +467,8 @@ const effectmatenPage = (() => {
         return {};
       },
     });
-    const separator = decimalSeparator();
+    separatorGiven = location.hash !== '';
+    const separator = separatorGiven ? currentDecimalSeparator() : '';
     created.then((module) => {
       program = module;
       starting = true;
@@ -509,12 +476,21 @@ const effectmatenPage = (() => {
                              [separator, location.hash]));
       starting = false;
       focusWaitingField();
-      addEventListener('languagechange', () => whenIdle((p) => p.ccall(
-        'effectmaten_decimal_separator_changed', null, ['string'], [decimalSeparator()])));
-      addEventListener('hashchange', () => whenIdle((p) => p.ccall(
-        'effectmaten_fragment_changed', null, ['string'], [location.hash])));
+      addEventListener('languagechange', () => whenIdle((p) => {
+        decimalSeparator = readDecimalSeparator();
+        separatorGiven = true;
+        p.ccall('effectmaten_decimal_separator_changed', null, ['string'], [decimalSeparator]);
+      }));
+      addEventListener('hashchange', () => whenIdle((p) => {
+        giveDecimalSeparator(p);
+        p.ccall('effectmaten_fragment_changed', null, ['string'], [location.hash]);
+      }));
+      addEventListener('pagehide', showFragment);
       // The first results are drawn in the frame after this one.
-      requestAnimationFrame(() => setTimeout(() => performance.mark('effectmaten-drawn')));
+      requestAnimationFrame(() => setTimeout(() => {
+        performance.mark('effectmaten-drawn');
+        requestIdleCallback(currentDecimalSeparator);
+      }));
     }, fail);
   }
 
@@ -530,7 +506,7 @@ const effectmatenPage = (() => {
   }
 
   return {
-    addControl, finishLayout, addTabStop, addCountField, fieldText, setFieldText, setText,
+    finishLayout, addTabStop, addCountField, fieldText, setFieldText, setText,
     setTitle, focusField, setFragment, beginMessage, addMessageText, addButton, addButtonText,
     showMessage, start, withProgram, compiledModule, decimalSeparator,
   };
