@@ -188,6 +188,7 @@ test('while the program has not started, no control shows or takes the focus', a
     // The WebAssembly never finishes compiling.
     await page.evaluateOnNewDocument(() => {
       WebAssembly.compile = () => new Promise(() => {});
+      WebAssembly.compileStreaming = () => new Promise(() => {});
     });
     await page.goto(pageUrl);
     await settle(page);

@@ -248,6 +248,8 @@ const effectmatenFiles = (() => {
     byId('Opslaan').addEventListener('click', save);
     fillColumns(null);
     setRunning(false);
+    // The section needs the program: it shows once the window does.
+    effectmatenPage.whenStarted().then(() => { byId('Bestanden').hidden = false; });
   }
 
   return { init };

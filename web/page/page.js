@@ -452,6 +452,9 @@ const effectmatenPage = (() => {
 
   // --- Start ---------------------------------------------------------------------------------
 
+  let markStarted;
+  const started = new Promise((resolve) => { markStarted = resolve; });
+
   // A link may hold a table: then the decimal separator is read while the WebAssembly compiles.
   function start() {
     let failed = false;  // one failure shown, not the same one twice
@@ -476,6 +479,7 @@ const effectmatenPage = (() => {
                              [separator, location.hash]));
       starting = false;
       focusWaitingField();
+      markStarted();
       addEventListener('languagechange', () => whenIdle((p) => {
         decimalSeparator = readDecimalSeparator();
         separatorGiven = true;
@@ -505,9 +509,15 @@ const effectmatenPage = (() => {
     return compiledWasm;
   }
 
+  // Settles when the program has started (and never when it cannot).
+  function whenStarted() {
+    return started;
+  }
+
   return {
     finishLayout, addTabStop, addCountField, fieldText, setFieldText, setText,
     setTitle, focusField, setFragment, beginMessage, addMessageText, addButton, addButtonText,
-    showMessage, start, withProgram, compiledModule, decimalSeparator,
+    showMessage, start, withProgram, compiledModule, whenStarted,
+    decimalSeparator: currentDecimalSeparator,
   };
 })();
