@@ -174,7 +174,8 @@ std::uint64_t integerSquareRoot(U128 n) {
     std::uint64_t root = 0;
     U128 remainder{0, 0};  // n's bits so far less root², below 2·root + 1
     for (int step = 63; step >= 0; --step) {
-        const std::uint64_t twoBits = (step >= 32 ? n.hi >> (2 * step - 64) : n.lo >> (2 * step)) & 3;
+        const std::uint64_t twoBits =
+            (step >= 32 ? n.hi >> (2 * step - 64) : n.lo >> (2 * step)) & 3;
         remainder = int128::shiftLeft(remainder, 2);
         remainder.lo |= twoBits;
         // (2·root + 1)² = 4·root² + 4·root + 1: the next bit is 1 when 4·root + 1 fits.
