@@ -23,11 +23,14 @@ function describedControls(moduleJs, wasm) {
   };
   const context = vm.createContext({ effectmatenPage, WebAssembly, TextDecoder });
   vm.runInContext(fs.readFileSync(moduleJs, 'utf8'), context);
-  // Instantiated at once, the module runs before createEffectmatenModule returns.
+  // Instantiated at once, the module runs before createEffectmatenModule returns. (Given at
+  // once, the exports are also returned: newer emscripten takes them from the return value.)
   const program = {
     instantiateWasm(imports, receive) {
-      receive(new WebAssembly.Instance(new WebAssembly.Module(fs.readFileSync(wasm)), imports));
-      return {};
+      const instance = new WebAssembly.Instance(new WebAssembly.Module(fs.readFileSync(wasm)),
+                                                imports);
+      receive(instance);
+      return instance.exports;
     },
   };
   context.createEffectmatenModule(program);
