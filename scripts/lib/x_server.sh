@@ -68,7 +68,9 @@ start_x_server_once_() {  # WIDTH HEIGHT WINDOW_MANAGER LOGS [DENSITY OPTIONS]
     x_server_folder_=$(mktemp -d)
     logs=${logs:-$x_server_folder_}
     # Xvfb picks a free display itself and writes its number to fd 3 once it takes connections.
-    Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" "$@" -nolisten tcp \
+    # No key repeat (-r): on a busy machine xdotool can hold a key past the repeat delay, and a
+    # key typed twice puts the checks' counts in the wrong fields.
+    Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" "$@" -r -nolisten tcp \
         3>"$x_server_folder_/display" >"$logs/xvfb.log" 2>&1 &
     X_SERVER_PID=$!
     WINDOW_MANAGER_PID=''

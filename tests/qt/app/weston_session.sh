@@ -11,9 +11,12 @@ start_weston() {
     export XDG_RUNTIME_DIR="$work/runtime"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
     local socket=effectmaten-check
-    # No panel: a stray click can start nothing, and the screen is the windows' alone.
-    printf '[core]\nidle-time=0\n[shell]\npanel-position=none\nlocking=false\n%b' "${1:-}" \
-        >"$work/weston.ini"
+    # No panel: a stray click can start nothing, and the screen is the windows' alone. No key
+    # repeat: a Wayland client repeats a key itself until it sees the release, so a client slowed
+    # down (a sanitizer build on a busy machine) would type a key held for xdotool's few
+    # milliseconds twice: one Tab too many puts every later count in the wrong field.
+    printf '[core]\nidle-time=0\n[shell]\npanel-position=none\nlocking=false\n[keyboard]\nrepeat-rate=0\n%b' \
+        "${1:-}" >"$work/weston.ini"
     weston --debug --config="$work/weston.ini" --backend=x11-backend.so --socket="$socket" \
         --width=1024 --height=768 >"$work/weston.log" 2>&1 &
     pids+=($!)
