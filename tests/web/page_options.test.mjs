@@ -4,7 +4,8 @@ import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import puppeteer from 'puppeteer-core';
 import {
-  chromium, enterField, kResults, openPage, pageState, pageUrl, recordPage, settle, typeCount,
+  chromium, enterField, kResults, openPage, pageState, pageUrl, pastLinkPause, recordPage, settle,
+  typeCount, waitForLink,
 } from './page_session.mjs';
 
 describe('the decimal symbol follows the browser\'s language', () => {
@@ -101,8 +102,8 @@ describe('the link\'s fragment', () => {
         ['RefAfEdit', '80']]) await typeCount(typed.page, name, text);
       await settle(typed.page);
       expected = await pageState(typed.page);
-      // Typing kept the link up to date, without adding to the history.
-      assert.equal(new URL(typed.page.url()).hash, '#10-90-20-80');
+      // Typing keeps the link up to date, without adding to the history.
+      assert.equal(await waitForLink(typed.page, '#10-90-20-80'), '#10-90-20-80');
       assert.equal(await typed.page.evaluate(() => history.length), historyBefore);
     } finally {
       await typed.close();
@@ -131,14 +132,14 @@ describe('the link\'s fragment', () => {
         await session.page.keyboard.press('4');
         await settle(session.page);
         assert.equal((await pageState(session.page)).counts[0], '4');
-        assert.equal(new URL(session.page.url()).hash, '#4-0-0-0');
+        assert.equal(await waitForLink(session.page, '#4-0-0-0'), '#4-0-0-0');
       } finally {
         await session.close();
       }
     });
   }
 
-  // The link follows a change once its frame is drawn; a link opened before that wins.
+  // The link follows a change once typing pauses; a link opened before that wins.
   const racing = [
     { link: '#abc', counts: ['5', '0', '0', '0'] },
     { link: '#1-2-3-4', counts: ['1', '2', '3', '4'] },
@@ -153,8 +154,7 @@ describe('the link\'s fragment', () => {
           field.dispatchEvent(new InputEvent('input', { inputType: 'insertText', data: '5' }));
           location.hash = link;
         }, r.link);
-        await settle(session.page);
-        await settle(session.page);
+        await pastLinkPause(session.page);
         assert.equal(new URL(session.page.url()).hash, r.link);
         assert.deepEqual((await pageState(session.page)).counts, r.counts);
       } finally {
@@ -163,14 +163,40 @@ describe('the link\'s fragment', () => {
     });
   }
 
+  // Replacing the address costs a frame several milliseconds: a run of changes moves the link
+  // once, and leaving the page's window (for the address bar) moves it at once.
+  test('a run of changes moves the link once, at once when the window is left', async () => {
+    const session = await openPage({ fragment: '#1-2-3-4' });
+    try {
+      const outcome = await session.page.evaluate(() => {
+        window.replaced = 0;
+        const replace = history.replaceState.bind(history);
+        history.replaceState = (...args) => { ++window.replaced; return replace(...args); };
+        const field = document.getElementById('RefAfEdit');
+        for (const text of ['45', '456', '4567']) {
+          field.value = text;
+          field.dispatchEvent(new InputEvent('input', { inputType: 'insertText', data: text.at(-1) }));
+        }
+        const during = location.hash;
+        dispatchEvent(new Event('blur'));
+        return { during, left: location.hash, replaced: window.replaced };
+      });
+      assert.deepEqual(outcome, { during: '#1-2-3-4', left: '#1-2-3-4567', replaced: 1 });
+      await pastLinkPause(session.page);
+      assert.equal(new URL(session.page.url()).hash, '#1-2-3-4567');
+      assert.equal(await session.page.evaluate(() => window.replaced), 1);
+    } finally {
+      await session.close();
+    }
+  });
+
   test('a count that does not convert leaves the link at the last table', async () => {
     const session = await openPage({ fragment: '#1-2-3-4' });
     try {
       await enterField(session.page, 'RefAfEdit');
       await session.cdp.send('Input.insertText', { text: '' });
       await session.page.keyboard.press('5');
-      await settle(session.page);
-      assert.equal(new URL(session.page.url()).hash, '#1-2-3-5');
+      assert.equal(await waitForLink(session.page, '#1-2-3-5'), '#1-2-3-5');
     } finally {
       await session.close();
     }

@@ -147,6 +147,20 @@ export async function pasteWithKeyboard(page) {
   await page.keyboard.up('Control');
 }
 
+// The link follows the table once typing pauses. Waits until the address's fragment is
+// `fragment` (5 s at most) and returns the fragment it has then.
+export async function waitForLink(page, fragment) {
+  await page.waitForFunction((f) => location.hash === f, { timeout: 5000, polling: 20 }, fragment)
+    .catch(() => {});
+  return new URL(page.url()).hash;
+}
+
+// Waits past the pause after which the link follows a change (250 ms), and for a frame.
+export async function pastLinkPause(page) {
+  await new Promise((resolve) => setTimeout(resolve, 750));
+  await settle(page);
+}
+
 // Waits until every script task the last input started has run and a frame has been drawn.
 export async function settle(page) {
   await page.evaluate(() => new Promise((resolve) =>

@@ -173,21 +173,26 @@ const effectmatenPage = (() => {
     if (name !== null) focusAndSelect(name);
   }
 
-  // The link follows the table once the frame with its results has been drawn: replacing the
-  // history entry's address holds up the frame for several milliseconds on a loaded machine.
-  // One update for the changes of one frame, the last table's.
+  // The link follows the table once typing pauses: replacing the history entry's address takes
+  // several milliseconds, and done for each key it ran right after that key's frame, where the
+  // next key's work waits for it. One update for a run of changes, the last table's. Leaving the
+  // page's window (for the address bar, another tab) shows the table at once.
+  const kLinkPause = 250;  // ms without a change
   let fragmentToShow = null;
   let hashWhenAsked = '';  // the address's fragment when the table changed
+  let linkTimer = 0;
 
   function setFragment(fragment) {
     present(() => {
-      if (fragmentToShow === null) requestAnimationFrame(() => setTimeout(showFragment));
       fragmentToShow = fragment;
       hashWhenAsked = location.hash;
+      clearTimeout(linkTimer);
+      linkTimer = setTimeout(showFragment, kLinkPause);
     });
   }
 
   function showFragment() {
+    clearTimeout(linkTimer);
     const fragment = fragmentToShow;
     fragmentToShow = null;
     // A link opened since came after the table: it stays (and is opened in its turn).
@@ -490,6 +495,8 @@ const effectmatenPage = (() => {
         p.ccall('effectmaten_fragment_changed', null, ['string'], [location.hash]);
       }));
       addEventListener('pagehide', showFragment);
+      addEventListener('blur', showFragment);
+      document.addEventListener('visibilitychange', () => { if (document.hidden) showFragment(); });
       // The first results are drawn in the frame after this one.
       requestAnimationFrame(() => setTimeout(() => {
         performance.mark('effectmaten-drawn');
