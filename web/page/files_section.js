@@ -248,7 +248,7 @@ const effectmatenFiles = (() => {
     byId('Opslaan').addEventListener('click', save);
     fillColumns(null);
     setRunning(false);
-    // The section needs the program: it shows once the window does.
+    // The section needs the program: it shows once the window has drawn its first results.
     effectmatenPage.whenStarted().then(() => { byId('Bestanden').hidden = false; });
   }
 
